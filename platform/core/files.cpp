@@ -1,0 +1,89 @@
+#include "platform/core/files.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTextStream>
+#include <algorithm>
+
+namespace files {
+namespace {
+
+WriteErrorHandler& handler() {
+  static WriteErrorHandler h;
+  return h;
+}
+
+QStringList sortedNames(const QString& folder) {
+  QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
+  std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+    const int c = a.compare(b, Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : a < b;
+  });
+  return names;
+}
+
+}  // namespace
+
+QString resolve(const QString& folder, const QString& name) {
+  const QString exact = folder + name;
+  if (QFileInfo::exists(exact)) return exact;
+  for (const QString& n : sortedNames(folder))
+    if (n.compare(name, Qt::CaseInsensitive) == 0) return folder + n;
+  return exact;
+}
+
+bool existsAnyCase(const QString& folder, const QString& name) {
+  return QFileInfo::exists(resolve(folder, name));
+}
+
+QStringList listBySuffix(const QString& folder, const QString& suffix) {
+  QStringList out;
+  for (const QString& n : sortedNames(folder))
+    if (n.size() > suffix.size() && n.endsWith(suffix, Qt::CaseInsensitive)) out.append(n);
+  return out;
+}
+
+bool isSafeName(const QString& name) {
+  if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return false;
+  if (name.front() == QLatin1Char(' ') || name.back() == QLatin1Char(' ')) return false;
+  for (QChar c : name)
+    if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control) return false;
+  return true;
+}
+
+void setWriteErrorHandler(WriteErrorHandler h) { handler() = std::move(h); }
+
+QString writeErrorMessage(const QString& path, QFileDevice::FileError error) {
+  QString reason;
+  switch (error) {
+    case QFileDevice::OpenError:
+    case QFileDevice::PermissionsError:
+      reason = QStringLiteral("Die Datei kann nicht angelegt oder geöffnet werden (fehlende Schreibrechte?).");
+      break;
+    case QFileDevice::ResourceError:
+    case QFileDevice::WriteError:
+      reason = QStringLiteral("Beim Schreiben ist ein Fehler aufgetreten (Datenträger voll?).");
+      break;
+    case QFileDevice::RenameError:
+      reason = QStringLiteral("Die neue Datei konnte nicht an die Stelle der alten treten.");
+      break;
+    case QFileDevice::ReadError:
+      reason = QStringLiteral("Die bisherige Datei konnte nicht gelesen werden.");
+      break;
+    default:
+      reason = QStringLiteral("Unbekannter Dateifehler.");
+      break;
+  }
+  return QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden.\n%2\nDer bisherige Inhalt der Datei ist unverändert.")
+      .arg(QFileInfo(path).fileName(), reason);
+}
+
+void reportWriteError(const QString& path, QFileDevice::FileError error) {
+  const QString text = writeErrorMessage(path, error);
+  if (handler())
+    handler()(text);
+  else
+    QTextStream(stderr) << text << '\n';
+}
+
+}  // namespace files

@@ -1,0 +1,34 @@
+#pragma once
+// Files and folders as the data folder needs them: names matched without
+// regard to case (the data may come from a Windows installation), listings
+// sorted by name, and one place where a failed write reaches the user.
+#include <QFileDevice>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace files {
+
+// Path of the file `name` in `folder` (which ends in "/"): the file that
+// exists under that name in any letter case, or folder + name when none does.
+QString resolve(const QString& folder, const QString& name);
+bool existsAnyCase(const QString& folder, const QString& name);
+
+// Names of the plain files in `folder` whose name ends in `suffix`
+// (compared without case), sorted case-insensitively.
+QStringList listBySuffix(const QString& folder, const QString& suffix);
+
+// A name typed by the user or read from data that may become part of a path:
+// no "/", "\", control character, not "." or "..", no blank at either end.
+bool isSafeName(const QString& name);
+
+// Write failures: every writer calls reportWriteError; the program installs
+// a handler that shows the text, tests one that records it.
+using WriteErrorHandler = std::function<void(const QString& message)>;
+void setWriteErrorHandler(WriteErrorHandler handler);
+void reportWriteError(const QString& path, QFileDevice::FileError error);
+
+// The German message for a failed write of `path`.
+QString writeErrorMessage(const QString& path, QFileDevice::FileError error);
+
+}  // namespace files

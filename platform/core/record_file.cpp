@@ -1,0 +1,145 @@
+#include "platform/core/record_file.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "platform/core/files.h"
+
+RecordScan::RecordScan(const QString& path, int recordSize) : recordSize_(recordSize), file_(path) {
+  if (!file_.open(QIODevice::ReadOnly)) return;
+  exists_ = true;
+  const qint64 whole = file_.size() / recordSize_ * recordSize_;
+  if (whole == 0) return;
+  map_ = file_.map(0, whole);
+  if (map_) {
+    base_ = reinterpret_cast<const char*>(map_);
+  } else {
+    fallback_ = file_.read(whole);
+    base_ = fallback_.constData();
+  }
+  count_ = (map_ ? whole : fallback_.size()) / recordSize_;
+}
+
+RecordScan::~RecordScan() {
+  if (map_) file_.unmap(map_);
+}
+
+bool RecordFile::exists() const { return QFileInfo::exists(path_); }
+
+qint64 RecordFile::count() const {
+  const QFileInfo info(path_);
+  return info.exists() ? info.size() / size_ : 0;
+}
+
+bool RecordFile::read(qint64 index, Record& rec) const {
+  QFile f(path_);
+  if (index < 0 || !f.open(QIODevice::ReadOnly) || !f.seek(index * size_)) return false;
+  const QByteArray bytes = f.read(size_);
+  if (bytes.size() != size_) return false;
+  rec.assign(bytes);
+  return true;
+}
+
+bool RecordFile::readFirst(Record& rec) const {
+  QFile f(path_);
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  const QByteArray bytes = f.read(size_);
+  if (f.error() != QFileDevice::NoError) return false;
+  rec.assign(bytes);
+  return true;
+}
+
+QByteArray RecordFile::readAll() const {
+  RecordScan scan(path_, size_);
+  return QByteArray(scan.data(), scan.count() * size_);
+}
+
+namespace {
+
+bool commitOrReport(QSaveFile& out) {
+  if (out.error() == QFileDevice::NoError && out.commit()) return true;
+  const QFileDevice::FileError err = out.error() == QFileDevice::NoError ? QFileDevice::RenameError : out.error();
+  out.cancelWriting();
+  files::reportWriteError(out.fileName(), err);
+  return false;
+}
+
+bool writeAll(QSaveFile& out, const char* p, qint64 n) {
+  // Large chunks keep the copy at the speed of the file system.
+  constexpr qint64 kChunk = qint64(8) << 20;
+  while (n > 0) {
+    const qint64 w = out.write(p, qMin(n, kChunk));
+    if (w <= 0) return false;
+    p += w;
+    n -= w;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool RecordFile::rewrite(QByteArrayView records) const {
+  QSaveFile out(path_);
+  if (!out.open(QIODevice::WriteOnly)) {
+    files::reportWriteError(path_, out.error());
+    return false;
+  }
+  const qint64 whole = records.size() / size_ * size_;
+  writeAll(out, records.data(), whole);
+  return commitOrReport(out);
+}
+
+bool RecordFile::append(const Record& rec) const {
+  QFile f(path_);
+  if (!f.open(QIODevice::ReadWrite)) {
+    files::reportWriteError(path_, f.error());
+    return false;
+  }
+  const qint64 end = f.size() / size_ * size_;
+  if (!f.seek(end) || f.write(rec.bytes()) != size_ || !f.flush()) {
+    const QFileDevice::FileError err = f.error();
+    // A partly written record is no record: cut it off again.
+    f.resize(end);
+    files::reportWriteError(path_, err == QFileDevice::NoError ? QFileDevice::WriteError : err);
+    return false;
+  }
+  return true;
+}
+
+bool RecordFile::insert(qint64 index, const Record& rec) const {
+  RecordScan scan(path_, size_);
+  const qint64 n = scan.count();
+  if (index >= n) return scan.exists() ? append(rec) : rewrite(rec.bytes());
+  if (index < 0) index = 0;
+  QSaveFile out(path_);
+  if (!out.open(QIODevice::WriteOnly)) {
+    files::reportWriteError(path_, out.error());
+    return false;
+  }
+  writeAll(out, scan.data(), index * size_) && writeAll(out, rec.data(), size_) &&
+      writeAll(out, scan.record(index), (n - index) * size_);
+  return commitOrReport(out);
+}
+
+bool RecordFile::replaceFirst(const Record& rec) const {
+  QByteArray content;
+  {
+    QFile f(path_);
+    if (f.exists()) {
+      if (!f.open(QIODevice::ReadOnly)) {
+        files::reportWriteError(path_, QFileDevice::ReadError);
+        return false;
+      }
+      content = f.readAll();
+    }
+  }
+  if (content.size() < size_) content.resize(size_);
+  std::memcpy(content.data(), rec.data(), size_t(size_));
+  QSaveFile out(path_);
+  if (!out.open(QIODevice::WriteOnly)) {
+    files::reportWriteError(path_, out.error());
+    return false;
+  }
+  writeAll(out, content.constData(), content.size());
+  return commitOrReport(out);
+}

@@ -1,0 +1,68 @@
+#pragma once
+// A file of fixed-size records without header. The record count is the file
+// size divided by the record size; bytes behind the last whole record are no
+// record and are never read. Every rewrite goes through a new file that
+// replaces the old one only when it is complete, so a failed write leaves the
+// old file whole; failures are reported through files::reportWriteError.
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <memory>
+
+#include "platform/core/record.h"
+
+// Read-only view of all whole records of a file, mapped when possible.
+class RecordScan {
+ public:
+  RecordScan(const QString& path, int recordSize);
+  ~RecordScan();
+  RecordScan(const RecordScan&) = delete;
+  RecordScan& operator=(const RecordScan&) = delete;
+
+  bool exists() const { return exists_; }
+  qint64 count() const { return count_; }
+  const char* record(qint64 index) const { return base_ + index * recordSize_; }
+  const char* data() const { return base_; }
+  int recordSize() const { return recordSize_; }
+
+ private:
+  int recordSize_;
+  bool exists_ = false;
+  qint64 count_ = 0;
+  const char* base_ = nullptr;
+  QFile file_;
+  uchar* map_ = nullptr;
+  QByteArray fallback_;
+};
+
+class RecordFile {
+ public:
+  RecordFile(QString path, int recordSize) : path_(std::move(path)), size_(recordSize) {}
+
+  const QString& path() const { return path_; }
+  int recordSize() const { return size_; }
+  bool exists() const;
+  qint64 count() const;
+
+  // Record `index` into `rec`; false when it does not exist whole.
+  bool read(qint64 index, Record& rec) const;
+  // The first record of a settings file. A file shorter than one record
+  // gives its bytes and zeros behind them. False when missing or unreadable.
+  bool readFirst(Record& rec) const;
+  // All whole records; an empty array when missing.
+  QByteArray readAll() const;
+
+  // Atomic: the file afterwards holds exactly `records` (whole records).
+  bool rewrite(QByteArrayView records) const;
+  bool create() const { return rewrite({}); }
+  // Writes one record behind the last whole record, in place.
+  bool append(const Record& rec) const;
+  // Atomic: `rec` becomes record `index`, later records move back by one.
+  bool insert(qint64 index, const Record& rec) const;
+  // Atomic: replaces the first record and keeps everything behind it.
+  bool replaceFirst(const Record& rec) const;
+
+ private:
+  QString path_;
+  int size_;
+};

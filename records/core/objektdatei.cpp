@@ -1,0 +1,128 @@
+#include "records/core/objektdatei.h"
+
+#include <QFile>
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+#include "platform/core/dates.h"
+#include "platform/core/files.h"
+#include "platform/core/record_file.h"
+#include "records/core/datenhaltung.h"
+#include "records/core/hausdateien.h"
+
+Objektsatz Neuer_Objektsatz;
+Objektsatz Uebertragssatz;
+Objektsatz Objektpuffer;
+qint32 Einfuegeposition = 0;
+qint32 Dateisatzzahl = 0;
+
+namespace {
+
+const QString kSortdatei = QStringLiteral("Sortdatei.kvz");
+
+RecordFile buchungsdatei() { return RecordFile(Objektdateiname(), Objektsatz::Size); }
+
+// Place of a booking dated `neu` in a file in date order: before the first
+// record whose date (or, when it does not convert, the last valid date
+// before it) is strictly later.
+qint64 einfuegestelle(const RecordScan& scan, std::optional<qint64> neu) {
+  if (!neu) return scan.count();
+  qint64 letzter_gueltiger = 0;
+  for (qint64 i = 0; i < scan.count(); ++i) {
+    if (const auto tag = Buchungstag(scan.record(i))) letzter_gueltiger = *tag;
+    if (*neu < letzter_gueltiger) return i;
+  }
+  return scan.count();
+}
+
+// Re-inserting the records one by one in file order gives a stable sort by
+// date in which a record whose date does not convert takes the latest valid
+// date read before it. The same order, computed at once.
+std::vector<qint64> sortierfolge(const RecordScan& scan) {
+  const size_t n = static_cast<size_t>(scan.count());
+  std::vector<qint64> schluessel(n);
+  qint64 groesster = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const auto tag = Buchungstag(scan.record(qint64(i)));
+    if (tag) groesster = std::max(groesster, *tag);
+    schluessel[i] = tag.value_or(groesster);
+  }
+  std::vector<qint64> folge(n);
+  std::iota(folge.begin(), folge.end(), 0);
+  std::stable_sort(folge.begin(), folge.end(),
+                   [&](qint64 a, qint64 b) { return schluessel[size_t(a)] < schluessel[size_t(b)]; });
+  return folge;
+}
+
+}  // namespace
+
+std::optional<qint64> Buchungstag(const char* satz) {
+  const char* feld = satz + Objektsatz::Datum.offset;
+  const auto datum = dates::parse(feld + 1, kurztextLength(feld, Objektsatz::Datum.length));
+  if (!datum) return std::nullopt;
+  return dates::dayNumber(*datum);
+}
+
+QString Objektdateiname() { return Datenpfad(AktivesObjekt + QStringLiteral(".kvd")); }
+
+bool Objektdatei_anlegen() { return buchungsdatei().create(); }
+
+bool Objektsatz_speichern() {
+  const RecordScan scan(Objektdateiname(), Objektsatz::Size);
+  Dateisatzzahl = qint32(scan.count());
+  Einfuegeposition = qint32(einfuegestelle(scan, Buchungstag(Neuer_Objektsatz.data())));
+  Uebertragssatz = Neuer_Objektsatz;
+  return Objektsatz_einfuegen();
+}
+
+bool Objektsatz_einfuegen() { return buchungsdatei().insert(Einfuegeposition, Uebertragssatz); }
+
+bool Objektsatz_verteilen() {
+  for (const QString& datei : Wohnungsdateien(AktivesObjekt)) {
+    Neuer_Objektsatz.setText(Objektsatz::Wohnung, Wohnungsname_aus_Datei(AktivesObjekt, datei));
+    if (!Objektsatz_speichern()) return false;
+  }
+  return true;
+}
+
+bool Objektdatei_sortieren() {
+  Statustext_zeigen(QStringLiteral("Bitte warten . . .Datendatei wird sortiert."));
+  const RecordFile datei = buchungsdatei();
+  const RecordFile sortdatei(Datenpfad(kSortdatei), Objektsatz::Size);
+  if (QFile::exists(sortdatei.path())) QFile::remove(sortdatei.path());
+  bool ok;
+  if (!datei.exists()) {
+    ok = Objektdatei_anlegen();
+  } else {
+    const RecordScan scan(datei.path(), Objektsatz::Size);
+    const QByteArrayView alles(scan.data(), scan.count() * Objektsatz::Size);
+    ok = sortdatei.rewrite(alles);
+    if (ok) {
+      const std::vector<qint64> folge = sortierfolge(scan);
+      QByteArray sortiert;
+      sortiert.resize(alles.size());
+      char* ziel = sortiert.data();
+      for (qint64 i : folge) {
+        std::memcpy(ziel, scan.record(i), Objektsatz::Size);
+        ziel += Objektsatz::Size;
+      }
+      ok = datei.rewrite(sortiert);
+    }
+  }
+  Titel_setzen();
+  return ok;
+}
+
+void Objektsaetze_zaehlen() {
+  const RecordFile datei = buchungsdatei();
+  if (datei.exists()) Objektsaetze = qint32(datei.count());
+}
+
+void Objektdatei_Puffer_leeren() {
+  Neuer_Objektsatz.clear();
+  Uebertragssatz.clear();
+  Objektpuffer.clear();
+  Einfuegeposition = 0;
+  Dateisatzzahl = 0;
+}

@@ -1,0 +1,81 @@
+#include "records/core/optionen.h"
+
+#include <QFile>
+
+#include "platform/core/files.h"
+#include "platform/core/record_file.h"
+#include "records/core/datenhaltung.h"
+
+Optionssatz Optionen;
+
+namespace {
+
+const QString kOptionsdatei = QStringLiteral("Domivo.opt");
+const QString kEuro = QString(QChar(0x20AC));
+
+RecordFile optionsdatei() { return RecordFile(Datenpfad(kOptionsdatei), Optionssatz::Size); }
+
+void setze_standardwerte() {
+  Optionen.setInt32(Optionssatz::Zeilenhoehe, 22);
+  Optionen.setInt32(Optionssatz::Diagrammart, 1);
+  Optionen.setText(Optionssatz::Waehrungstext, kEuro);
+  Optionen.setInt32(Optionssatz::Minusfarbe_Datenbild, 1);
+  Optionen.setInt32(Optionssatz::Datenbild_aus, 0);
+  Optionen.setText(Optionssatz::Reservetext_1, QString());
+  Optionen.setText(Optionssatz::Reservetext_2, QString());
+  Optionen.setText(Optionssatz::Sicherungsziel, QString());
+  Optionen.setInt32(Optionssatz::Mehrwertsteuer, 19);
+}
+
+// The watcher may have saved its settings since we read the file: take
+// its bytes from the file as it is now.
+void waechterbytes_uebernehmen(const QString& pfad) {
+  QFile f(pfad);
+  if (!f.open(QIODevice::ReadOnly)) return;
+  const QByteArray jetzt = f.read(Optionssatz::WaechterLaenge);
+  for (const auto& bereich : Optionssatz::WaechterBereiche)
+    for (int i = bereich[0]; i < bereich[1] && i < jetzt.size(); ++i) Optionen.data()[i] = jetzt[i];
+}
+
+}  // namespace
+
+bool opt_anlegen() {
+  setze_standardwerte();
+  return optionsdatei().rewrite(Optionen.bytes());
+}
+
+bool opt_speichern() {
+  if (Optionen.int32(Optionssatz::Diagrammart) == 0) Optionen.setInt32(Optionssatz::Diagrammart, 1);
+  const RecordFile datei = optionsdatei();
+  waechterbytes_uebernehmen(datei.path());
+  return datei.rewrite(Optionen.bytes());
+}
+
+void opt_lesen() {
+  const RecordFile datei = optionsdatei();
+  if (!datei.exists()) {
+    opt_anlegen();
+  } else if (!datei.readFirst(Optionen)) {
+    // Unreadable now (for example locked): work with the defaults, but never
+    // replace the user's file with them.
+    setze_standardwerte();
+    return;
+  }
+  const QString objekt = Optionen.text(Optionssatz::Objekt_gespeichert);
+  AktivesObjekt = files::isSafeName(objekt) && files::existsAnyCase(Datenordner, objekt + QStringLiteral(".kvd"))
+                      ? objekt
+                      : QString();
+  const QString wohnung = Optionen.text(Optionssatz::Wohnung_gespeichert);
+  const QString wohnungsdatei = AktivesObjekt + QLatin1Char('_') + wohnung + QStringLiteral(".Bew");
+  AktiveWohnung = !AktivesObjekt.isEmpty() && files::isSafeName(wohnung) && files::isSafeName(wohnungsdatei) &&
+                          files::existsAnyCase(Datenordner, wohnungsdatei)
+                      ? wohnung
+                      : QString();
+  Energieendung = Optionen.text(Optionssatz::Energieendung_gespeichert);
+  if (Optionen.int32(Optionssatz::Zeilenhoehe) == 0) Optionen.setInt32(Optionssatz::Zeilenhoehe, 22);
+  if (Optionen.text(Optionssatz::Waehrungstext).isEmpty()) Optionen.setText(Optionssatz::Waehrungstext, kEuro);
+  if (Optionen.int32(Optionssatz::Mehrwertsteuer) == 0) Optionen.setInt32(Optionssatz::Mehrwertsteuer, 19);
+  opt_speichern();
+}
+
+QString Waehrung() { return Optionen.text(Optionssatz::Waehrungstext); }
