@@ -57,7 +57,9 @@ QByteArray RecordFile::readAll() const {
 namespace {
 
 bool commitOrReport(QSaveFile& out) {
-  if (out.error() == QFileDevice::NoError && out.commit()) return true;
+  // Qt's commit() can report success after the final flush failed, leaving
+  // a cut file in place of the old one: flush first and check.
+  if (out.flush() && out.error() == QFileDevice::NoError && out.commit()) return true;
   const QFileDevice::FileError err = out.error() == QFileDevice::NoError ? QFileDevice::RenameError : out.error();
   out.cancelWriting();
   files::reportWriteError(out.fileName(), err);
