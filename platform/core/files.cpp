@@ -78,6 +78,22 @@ QString writeErrorMessage(const QString& path, QFileDevice::FileError error) {
       .arg(QFileInfo(path).fileName(), reason);
 }
 
+bool openRewrite(QSaveFile& out) {
+  if (out.open(QIODevice::WriteOnly)) return true;
+  reportWriteError(out.fileName(), out.error());
+  return false;
+}
+
+bool commitRewrite(QSaveFile& out) {
+  // Qt's commit() can report success after the final flush failed, leaving
+  // a cut file in place of the old one: flush first and check.
+  if (out.flush() && out.error() == QFileDevice::NoError && out.commit()) return true;
+  const QFileDevice::FileError err = out.error() == QFileDevice::NoError ? QFileDevice::RenameError : out.error();
+  out.cancelWriting();
+  reportWriteError(out.fileName(), err);
+  return false;
+}
+
 void reportWriteError(const QString& path, QFileDevice::FileError error) {
   const QString text = writeErrorMessage(path, error);
   if (handler())

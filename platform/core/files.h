@@ -3,6 +3,7 @@
 // regard to case (the data may come from a Windows installation), listings
 // sorted by name, and one place where a failed write reaches the user.
 #include <QFileDevice>
+#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -27,6 +28,12 @@ bool isSafeName(const QString& name);
 using WriteErrorHandler = std::function<void(const QString& message)>;
 void setWriteErrorHandler(WriteErrorHandler handler);
 void reportWriteError(const QString& path, QFileDevice::FileError error);
+
+// A whole-file rewrite through QSaveFile: open, and commit so that the new
+// file replaces the old one only when every byte reached it. Both report
+// a failure.
+bool openRewrite(QSaveFile& out);
+bool commitRewrite(QSaveFile& out);
 
 // The German message for a failed write of `path`.
 QString writeErrorMessage(const QString& path, QFileDevice::FileError error);

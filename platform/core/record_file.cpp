@@ -56,16 +56,6 @@ QByteArray RecordFile::readAll() const {
 
 namespace {
 
-bool commitOrReport(QSaveFile& out) {
-  // Qt's commit() can report success after the final flush failed, leaving
-  // a cut file in place of the old one: flush first and check.
-  if (out.flush() && out.error() == QFileDevice::NoError && out.commit()) return true;
-  const QFileDevice::FileError err = out.error() == QFileDevice::NoError ? QFileDevice::RenameError : out.error();
-  out.cancelWriting();
-  files::reportWriteError(out.fileName(), err);
-  return false;
-}
-
 bool writeAll(QSaveFile& out, const char* p, qint64 n) {
   // Large chunks keep the copy at the speed of the file system.
   constexpr qint64 kChunk = qint64(8) << 20;
@@ -82,13 +72,10 @@ bool writeAll(QSaveFile& out, const char* p, qint64 n) {
 
 bool RecordFile::rewrite(QByteArrayView records) const {
   QSaveFile out(path_);
-  if (!out.open(QIODevice::WriteOnly)) {
-    files::reportWriteError(path_, out.error());
-    return false;
-  }
+  if (!files::openRewrite(out)) return false;
   const qint64 whole = records.size() / size_ * size_;
   writeAll(out, records.data(), whole);
-  return commitOrReport(out);
+  return files::commitRewrite(out);
 }
 
 bool RecordFile::append(const Record& rec) const {
@@ -114,13 +101,10 @@ bool RecordFile::insert(qint64 index, const Record& rec) const {
   if (index >= n) return scan.exists() ? append(rec) : rewrite(rec.bytes());
   if (index < 0) index = 0;
   QSaveFile out(path_);
-  if (!out.open(QIODevice::WriteOnly)) {
-    files::reportWriteError(path_, out.error());
-    return false;
-  }
+  if (!files::openRewrite(out)) return false;
   writeAll(out, scan.data(), index * size_) && writeAll(out, rec.data(), size_) &&
       writeAll(out, scan.record(index), (n - index) * size_);
-  return commitOrReport(out);
+  return files::commitRewrite(out);
 }
 
 bool RecordFile::replaceFirst(const Record& rec) const {
@@ -138,10 +122,7 @@ bool RecordFile::replaceFirst(const Record& rec) const {
   if (content.size() < size_) content.resize(size_);
   std::memcpy(content.data(), rec.data(), size_t(size_));
   QSaveFile out(path_);
-  if (!out.open(QIODevice::WriteOnly)) {
-    files::reportWriteError(path_, out.error());
-    return false;
-  }
+  if (!files::openRewrite(out)) return false;
   writeAll(out, content.constData(), content.size());
-  return commitOrReport(out);
+  return files::commitRewrite(out);
 }
