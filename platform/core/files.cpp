@@ -67,6 +67,9 @@ QString writeErrorMessage(const QString& path, QFileDevice::FileError error) {
     case QFileDevice::RenameError:
       reason = QStringLiteral("Die neue Datei konnte nicht an die Stelle der alten treten.");
       break;
+    case QFileDevice::RemoveError:
+      reason = QStringLiteral("Die vorhandene Datei dieses Namens konnte nicht gelöscht werden.");
+      break;
     case QFileDevice::ReadError:
       reason = QStringLiteral("Die bisherige Datei konnte nicht gelesen werden.");
       break;

@@ -86,6 +86,7 @@ QString format(QStringView pattern, const QVariantList& args, const QString& cur
       ++i;
       continue;
     }
+    const qsizetype start = i;
     ++i;
     bool left = false;
     if (i < pattern.size() && pattern[i] == QLatin1Char('-')) {
@@ -100,7 +101,10 @@ QString format(QStringView pattern, const QVariantList& args, const QString& cur
       precision = 0;
       while (i < pattern.size() && pattern[i].isDigit()) precision = precision * 10 + pattern[i++].digitValue();
     }
-    if (i >= pattern.size()) break;
+    if (i >= pattern.size()) {
+      out += pattern.mid(start);
+      break;
+    }
     const QChar kind = pattern[i].toLower();
     const QVariant arg = next < args.size() ? args[next++] : QVariant();
     QString piece;
@@ -116,7 +120,7 @@ QString format(QStringView pattern, const QVariantList& args, const QString& cur
         if (precision >= 0) piece.truncate(precision);
         break;
       case 'f':
-        piece = QString::number(arg.toDouble(), 'f', precision < 0 ? 2 : precision).replace(QLatin1Char('.'), QLatin1Char(','));
+        piece = grouped(arg.toDouble(), precision < 0 ? 2 : precision).remove(QLatin1Char('.'));
         break;
       case 'n':
         piece = grouped(arg.toDouble(), precision < 0 ? 2 : precision);

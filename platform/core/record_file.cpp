@@ -6,8 +6,9 @@
 #include "platform/core/files.h"
 
 RecordScan::RecordScan(const QString& path, int recordSize) : recordSize_(recordSize), file_(path) {
-  if (!file_.open(QIODevice::ReadOnly)) return;
-  exists_ = true;
+  exists_ = QFileInfo::exists(path);
+  if (!exists_ || !file_.open(QIODevice::ReadOnly)) return;
+  opened_ = true;
   const qint64 whole = file_.size() / recordSize_ * recordSize_;
   if (whole == 0) return;
   map_ = file_.map(0, whole);
@@ -68,26 +69,35 @@ bool writeAll(QSaveFile& out, const char* p, qint64 n) {
   return true;
 }
 
+bool failWrite(QSaveFile& out) {
+  const QFileDevice::FileError err = out.error() == QFileDevice::NoError ? QFileDevice::WriteError : out.error();
+  out.cancelWriting();
+  files::reportWriteError(out.fileName(), err);
+  return false;
+}
+
 }  // namespace
 
 bool RecordFile::rewrite(QByteArrayView records) const {
   QSaveFile out(path_);
   if (!files::openRewrite(out)) return false;
   const qint64 whole = records.size() / size_ * size_;
-  writeAll(out, records.data(), whole);
+  if (!writeAll(out, records.data(), whole)) return failWrite(out);
   return files::commitRewrite(out);
 }
 
-bool RecordFile::append(const Record& rec) const {
+bool RecordFile::append(QByteArrayView records) const {
+  // Unbuffered, so that a failed write can be cut off again at once.
   QFile f(path_);
-  if (!f.open(QIODevice::ReadWrite)) {
+  if (!f.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
     files::reportWriteError(path_, f.error());
     return false;
   }
   const qint64 end = f.size() / size_ * size_;
-  if (!f.seek(end) || f.write(rec.bytes()) != size_ || !f.flush()) {
+  const qint64 n = records.size() / size_ * size_;
+  if (!f.seek(end) || f.write(records.data(), n) != n) {
     const QFileDevice::FileError err = f.error();
-    // A partly written record is no record: cut it off again.
+    // A partly written record is no record.
     f.resize(end);
     files::reportWriteError(path_, err == QFileDevice::NoError ? QFileDevice::WriteError : err);
     return false;
@@ -95,15 +105,21 @@ bool RecordFile::append(const Record& rec) const {
   return true;
 }
 
-bool RecordFile::insert(qint64 index, const Record& rec) const {
+bool RecordFile::insert(qint64 index, QByteArrayView records) const {
   RecordScan scan(path_, size_);
+  if (scan.unreadable()) {
+    files::reportWriteError(path_, QFileDevice::ReadError);
+    return false;
+  }
   const qint64 n = scan.count();
-  if (index >= n) return scan.exists() ? append(rec) : rewrite(rec.bytes());
+  if (index >= n) return scan.exists() ? append(records) : rewrite(records);
   if (index < 0) index = 0;
   QSaveFile out(path_);
   if (!files::openRewrite(out)) return false;
-  writeAll(out, scan.data(), index * size_) && writeAll(out, rec.data(), size_) &&
-      writeAll(out, scan.record(index), (n - index) * size_);
+  const bool ok = writeAll(out, scan.data(), index * size_) &&
+                  writeAll(out, records.data(), records.size() / size_ * size_) &&
+                  writeAll(out, scan.record(index), (n - index) * size_);
+  if (!ok) return failWrite(out);
   return files::commitRewrite(out);
 }
 
@@ -123,6 +139,6 @@ bool RecordFile::replaceFirst(const Record& rec) const {
   std::memcpy(content.data(), rec.data(), size_t(size_));
   QSaveFile out(path_);
   if (!files::openRewrite(out)) return false;
-  writeAll(out, content.constData(), content.size());
+  if (!writeAll(out, content.constData(), content.size())) return failWrite(out);
   return files::commitRewrite(out);
 }

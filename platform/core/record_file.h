@@ -19,7 +19,10 @@ class RecordScan {
   RecordScan(const RecordScan&) = delete;
   RecordScan& operator=(const RecordScan&) = delete;
 
+  // The file is there (readable or not).
   bool exists() const { return exists_; }
+  // The file is there but could not be read: callers must not take it for empty.
+  bool unreadable() const { return exists_ && !opened_; }
   qint64 count() const { return count_; }
   const char* record(qint64 index) const { return base_ + index * recordSize_; }
   const char* data() const { return base_; }
@@ -28,6 +31,7 @@ class RecordScan {
  private:
   int recordSize_;
   bool exists_ = false;
+  bool opened_ = false;
   qint64 count_ = 0;
   const char* base_ = nullptr;
   QFile file_;
@@ -55,10 +59,13 @@ class RecordFile {
   // Atomic: the file afterwards holds exactly `records` (whole records).
   bool rewrite(QByteArrayView records) const;
   bool create() const { return rewrite({}); }
-  // Writes one record behind the last whole record, in place.
-  bool append(const Record& rec) const;
-  // Atomic: `rec` becomes record `index`, later records move back by one.
-  bool insert(qint64 index, const Record& rec) const;
+  // Writes records behind the last whole record, in place.
+  bool append(QByteArrayView records) const;
+  bool append(const Record& rec) const { return append(QByteArrayView(rec.bytes())); }
+  // Atomic: `records` (whole records) go in at `index`, later records move
+  // back behind them.
+  bool insert(qint64 index, QByteArrayView records) const;
+  bool insert(qint64 index, const Record& rec) const { return insert(index, QByteArrayView(rec.bytes())); }
   // Atomic: replaces the first record and keeps everything behind it.
   bool replaceFirst(const Record& rec) const;
 

@@ -1,6 +1,7 @@
 #include "records/core/objektdatei.h"
 
 #include <QFile>
+#include <unistd.h>
 #include <algorithm>
 #include <numeric>
 #include <vector>
@@ -55,6 +56,42 @@ std::vector<qint64> sortierfolge(const RecordScan& scan) {
   return folge;
 }
 
+// The file as it was before the sort stays as "Sortdatei.kvz". The sorted
+// file is a new file, so the old one can simply keep a second name.
+bool sortkopie_anlegen(const QString& datei, const QString& sortdatei, QByteArrayView inhalt) {
+  if (QFile::exists(sortdatei) && !QFile::remove(sortdatei)) {
+    files::reportWriteError(sortdatei, QFileDevice::RemoveError);
+    return false;
+  }
+  if (::link(QFile::encodeName(datei).constData(), QFile::encodeName(sortdatei).constData()) == 0) return true;
+  return RecordFile(sortdatei, Objektsatz::Size).rewrite(inhalt);
+}
+
+bool sortieren() {
+  const RecordFile datei = buchungsdatei();
+  const QString sortdatei = Datenpfad(kSortdatei);
+  const RecordScan scan(datei.path(), Objektsatz::Size);
+  if (scan.unreadable()) {
+    files::reportWriteError(datei.path(), QFileDevice::ReadError);
+    return false;
+  }
+  if (!scan.exists()) {
+    if (QFile::exists(sortdatei)) QFile::remove(sortdatei);
+    return Objektdatei_anlegen();
+  }
+  const QByteArrayView alles(scan.data(), scan.count() * Objektsatz::Size);
+  const std::vector<qint64> folge = sortierfolge(scan);
+  QByteArray sortiert;
+  sortiert.resize(alles.size());
+  char* ziel = sortiert.data();
+  for (qint64 i : folge) {
+    std::memcpy(ziel, scan.record(i), Objektsatz::Size);
+    ziel += Objektsatz::Size;
+  }
+  if (!sortkopie_anlegen(datei.path(), sortdatei, alles)) return false;
+  return datei.rewrite(sortiert);
+}
+
 }  // namespace
 
 std::optional<qint64> Buchungstag(const char* satz) {
@@ -79,37 +116,24 @@ bool Objektsatz_speichern() {
 bool Objektsatz_einfuegen() { return buchungsdatei().insert(Einfuegeposition, Uebertragssatz); }
 
 bool Objektsatz_verteilen() {
-  for (const QString& datei : Wohnungsdateien(AktivesObjekt)) {
+  const QStringList wohnungen = Wohnungsdateien(AktivesObjekt);
+  if (wohnungen.isEmpty()) return true;
+  // Every copy has the same date, so each would go right behind the one
+  // before: all of them go in at one place, in one rewrite.
+  const RecordScan scan(Objektdateiname(), Objektsatz::Size);
+  Dateisatzzahl = qint32(scan.count());
+  Einfuegeposition = qint32(einfuegestelle(scan, Buchungstag(Neuer_Objektsatz.data())));
+  QByteArray kopien;
+  for (const QString& datei : wohnungen) {
     Neuer_Objektsatz.setText(Objektsatz::Wohnung, Wohnungsname_aus_Datei(AktivesObjekt, datei));
-    if (!Objektsatz_speichern()) return false;
+    kopien += Neuer_Objektsatz.bytes();
   }
-  return true;
+  return buchungsdatei().insert(Einfuegeposition, kopien);
 }
 
 bool Objektdatei_sortieren() {
   Statustext_zeigen(QStringLiteral("Bitte warten . . .Datendatei wird sortiert."));
-  const RecordFile datei = buchungsdatei();
-  const RecordFile sortdatei(Datenpfad(kSortdatei), Objektsatz::Size);
-  if (QFile::exists(sortdatei.path())) QFile::remove(sortdatei.path());
-  bool ok;
-  if (!datei.exists()) {
-    ok = Objektdatei_anlegen();
-  } else {
-    const RecordScan scan(datei.path(), Objektsatz::Size);
-    const QByteArrayView alles(scan.data(), scan.count() * Objektsatz::Size);
-    ok = sortdatei.rewrite(alles);
-    if (ok) {
-      const std::vector<qint64> folge = sortierfolge(scan);
-      QByteArray sortiert;
-      sortiert.resize(alles.size());
-      char* ziel = sortiert.data();
-      for (qint64 i : folge) {
-        std::memcpy(ziel, scan.record(i), Objektsatz::Size);
-        ziel += Objektsatz::Size;
-      }
-      ok = datei.rewrite(sortiert);
-    }
-  }
+  const bool ok = sortieren();
   Titel_setzen();
   return ok;
 }

@@ -27,6 +27,7 @@ TEST_F(TextFileTest, FailedWriteKeepsTheOldFile) {
   bool ok;
   {
     FileSizeLimit limit(4);
+    ASSERT_TRUE(limit.ok());
     ok = textfile::writeLines(path("Styledat.txt"), {QStringLiteral("Windows")});
   }
   EXPECT_FALSE(ok);

@@ -226,6 +226,7 @@ TEST_F(BookingFileTest, FailedInsertLeavesOldFileWholeAndIsReported) {
   bool ok;
   {
     FileSizeLimit limit(5000);
+    ASSERT_TRUE(limit.ok());
     ok = Objektsatz_speichern();
   }
   EXPECT_FALSE(ok);
@@ -332,6 +333,7 @@ TEST_F(BookingFileTest, FailedSortLeavesBookingFileWhole) {
   bool ok;
   {
     FileSizeLimit limit(3000);
+    ASSERT_TRUE(limit.ok());
     ok = Objektdatei_sortieren();
   }
   EXPECT_FALSE(ok);
