@@ -128,6 +128,8 @@ struct InsertCase {
   const char* neues_datum;
   std::vector<const char*> nachher;  // ids, "N" is the new booking
 };
+void PrintTo(const InsertCase& c, std::ostream* os) { *os << c.name; }
+
 
 class InsertOrder : public BookingFileTest, public ::testing::WithParamInterface<InsertCase> {};
 

@@ -42,6 +42,8 @@ struct RepairCase {
   const char* waehrung_danach;
   qint32 mwst_danach;
 };
+void PrintTo(const RepairCase& c, std::ostream* os) { *os << c.name; }
+
 
 class OptionsRepair : public OptionsTest, public ::testing::WithParamInterface<RepairCase> {};
 
@@ -132,6 +134,8 @@ struct ActiveCase {
   const char* aktives_objekt;
   const char* aktive_wohnung;
 };
+void PrintTo(const ActiveCase& c, std::ostream* os) { *os << c.name; }
+
 
 class OptionsActive : public OptionsTest, public ::testing::WithParamInterface<ActiveCase> {};
 
