@@ -205,13 +205,14 @@ void BM_Boden(benchmark::State& state, Boden art) {
 void BM_Kopie(benchmark::State& state) { BM_Boden(state, Boden::Kopie); }
 void BM_Lesen(benchmark::State& state) { BM_Boden(state, Boden::Lesen); }
 
-// A booking dated in the middle of the range goes behind the bookings of
-// that day, about halfway into the file.
-void BM_Einfuegen(benchmark::State& state) {
+// Times `operation` on a fresh copy of `inhalt` in the booking file per
+// iteration and sets it beside the copy floor.
+template <typename Vorbereiten, typename Operation>
+void dateiOperation(benchmark::State& state, const QByteArray& inhalt, Vorbereiten vorbereiten, Operation operation,
+                    const char* name) {
   const int n = int(state.range(0));
-  const Buchungen& b = buchungen(n);
   datenordnerEinrichten();
-  if (!schreiben(hausdatei(), b.aufsteigend)) {
+  if (!schreiben(hausdatei(), inhalt)) {
     state.SkipWithError("Die Buchungsdatei konnte nicht angelegt werden.");
     return;
   }
@@ -219,19 +220,18 @@ void BM_Einfuegen(benchmark::State& state) {
   double summe = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    const bool zurueck = schreiben(hausdatei(), b.aufsteigend);
-    Neuer_Objektsatz = buchung(n / 2);
-    Neuer_Objektsatz.setText(Objektsatz::Bezeichnung, u"Sonderumlage");
+    const bool zurueck = schreiben(hausdatei(), inhalt);
+    vorbereiten();
     state.ResumeTiming();
     if (!zurueck) {
       state.SkipWithError("Die Buchungsdatei konnte nicht zurückgeschrieben werden.");
       return;
     }
     const auto start = Uhr::now();
-    const bool ok = Objektsatz_speichern();
+    const bool ok = operation();
     const double s = sekundenSeit(start);
     if (!ok) {
-      state.SkipWithError("Objektsatz_speichern ist gescheitert.");
+      state.SkipWithError(name);
       return;
     }
     state.SetIterationTime(s);
@@ -240,37 +240,26 @@ void BM_Einfuegen(benchmark::State& state) {
   mitBodenVergleichen(state, summe, Boden::Kopie, kZielEinfuegen);
 }
 
-void BM_Sortieren(benchmark::State& state) {
+// A booking dated in the middle of the range goes behind the bookings of
+// that day, about halfway into the file.
+void BM_Einfuegen(benchmark::State& state) {
   const int n = int(state.range(0));
-  const Buchungen& b = buchungen(n);
-  datenordnerEinrichten();
-  // A copy left by an earlier sort lies there already, as it does after the
-  // first sort in use, so every iteration removes one.
-  if (!schreiben(hausdatei(), b.absteigend) || !schreiben(sortdatei(), b.absteigend)) {
-    state.SkipWithError("Die Buchungsdatei konnte nicht angelegt werden.");
-    return;
-  }
-  bodenMs(Boden::Kopie, n);
-  double summe = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    const bool zurueck = schreiben(hausdatei(), b.absteigend);
-    state.ResumeTiming();
-    if (!zurueck) {
-      state.SkipWithError("Die Buchungsdatei konnte nicht zurückgeschrieben werden.");
-      return;
-    }
-    const auto start = Uhr::now();
-    const bool ok = Objektdatei_sortieren();
-    const double s = sekundenSeit(start);
-    if (!ok) {
-      state.SkipWithError("Objektdatei_sortieren ist gescheitert.");
-      return;
-    }
-    state.SetIterationTime(s);
-    summe += s;
-  }
-  mitBodenVergleichen(state, summe, Boden::Kopie, kZielEinfuegen);
+  dateiOperation(
+      state, buchungen(n).aufsteigend,
+      [n] {
+        Neuer_Objektsatz = buchung(n / 2);
+        Neuer_Objektsatz.setText(Objektsatz::Bezeichnung, u"Sonderumlage");
+      },
+      [] { return Objektsatz_speichern(); }, "Objektsatz_speichern ist gescheitert.");
+}
+
+// A copy left by an earlier sort lies there already, as it does after the
+// first sort in use, so every iteration removes one.
+void BM_Sortieren(benchmark::State& state) {
+  const QByteArray& inhalt = buchungen(int(state.range(0))).absteigend;
+  dateiOperation(
+      state, inhalt, [&] { schreiben(sortdatei(), inhalt); }, [] { return Objektdatei_sortieren(); },
+      "Objektdatei_sortieren ist gescheitert.");
 }
 
 void BM_Zaehlen(benchmark::State& state) {
