@@ -123,6 +123,34 @@ bool RecordFile::insert(qint64 index, QByteArrayView records) const {
   return files::commitRewrite(out);
 }
 
+bool RecordFile::removeAndInsert(qint64 removeIndex, qint64 insertIndex, QByteArrayView records) const {
+  RecordScan scan(path_, size_);
+  if (scan.unreadable()) {
+    files::reportWriteError(path_, QFileDevice::ReadError);
+    return false;
+  }
+  const qint64 n = scan.count();
+  const qint64 neu = records.size() / size_;
+  if (removeIndex >= n) removeIndex = -1;
+  if (removeIndex < 0 && neu == 0) return true;
+  // The pieces of the new file: what lies before the insert place and what
+  // lies behind it, each without the removed record.
+  const qint64 rest = removeIndex >= 0 ? n - 1 : n;
+  const qint64 at = neu == 0 ? rest : qBound<qint64>(0, insertIndex, rest);
+  auto kopieren = [&](QSaveFile& out, qint64 von, qint64 bis) {  // indices in the file without the removed record
+    if (removeIndex < 0 || bis <= removeIndex)
+      return writeAll(out, scan.record(0) + von * size_, (bis - von) * size_);
+    if (von >= removeIndex) return writeAll(out, scan.record(0) + (von + 1) * size_, (bis - von) * size_);
+    return writeAll(out, scan.record(0) + von * size_, (removeIndex - von) * size_) &&
+           writeAll(out, scan.record(removeIndex + 1), (bis - removeIndex) * size_);
+  };
+  QSaveFile out(path_);
+  if (!files::openRewrite(out)) return false;
+  const bool ok = kopieren(out, 0, at) && writeAll(out, records.data(), neu * size_) && kopieren(out, at, rest);
+  if (!ok) return failWrite(out);
+  return files::commitRewrite(out);
+}
+
 bool RecordFile::replaceFirst(const Record& rec) const {
   QByteArray content;
   {

@@ -66,6 +66,12 @@ class RecordFile {
   // back behind them.
   bool insert(qint64 index, QByteArrayView records) const;
   bool insert(qint64 index, const Record& rec) const { return insert(index, QByteArrayView(rec.bytes())); }
+  // Atomic, one rewrite: record `removeIndex` goes (none when negative) and
+  // `records` go in at `insertIndex`, counted in the file without the
+  // removed record (none when `records` is empty). Changing a record to a
+  // new place in date order is one such call.
+  bool removeAndInsert(qint64 removeIndex, qint64 insertIndex, QByteArrayView records = {}) const;
+  bool remove(qint64 index) const { return removeAndInsert(index, -1); }
   // Atomic: replaces the first record and keeps everything behind it.
   bool replaceFirst(const Record& rec) const;
 

@@ -143,6 +143,22 @@ TEST_F(RecordFileTest, WritesLeaveExactlyTheExpectedBytes) {
       {"rewrite drops partial record", {"a"}, [](auto& f) { return f.rewrite(QByteArray(records("xy") + "z")); },
        records("xy")},
       {"create empties", {"ab"}, [](auto& f) { return f.create(); }, QByteArray()},
+      {"insert several", {"ab"}, [](auto& f) { return f.insert(1, records("XY")); }, records("aXYb")},
+      {"remove first", {"abc"}, [](auto& f) { return f.remove(0); }, records("bc")},
+      {"remove middle", {"abc"}, [](auto& f) { return f.remove(1); }, records("ac")},
+      {"remove last", {"abc"}, [](auto& f) { return f.remove(2); }, records("ab")},
+      {"remove only", {"a"}, [](auto& f) { return f.remove(0); }, QByteArray()},
+      {"remove beyond the end changes nothing", {"ab"}, [](auto& f) { return f.remove(2); }, records("ab")},
+      {"move a record back", {"abcd"}, [](auto& f) { return f.removeAndInsert(0, 3, rec('A').bytes()); },
+       records("bcdA")},
+      {"move a record forward", {"abcd"}, [](auto& f) { return f.removeAndInsert(3, 0, rec('D').bytes()); },
+       records("Dabc")},
+      {"change in place", {"abcd"}, [](auto& f) { return f.removeAndInsert(1, 1, rec('B').bytes()); },
+       records("aBcd")},
+      {"change across the removed place", {"abcde"}, [](auto& f) { return f.removeAndInsert(1, 2, rec('B').bytes()); },
+       records("acBde")},
+      {"change drops partial tail", {"abc", "zz"}, [](auto& f) { return f.removeAndInsert(2, 0, rec('C').bytes()); },
+       records("Cab")},
   };
   for (const WriteCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -169,6 +185,7 @@ TEST_F(RecordFileTest, FailedWriteKeepsTheOldFileAndReportsOnce) {
       {"rewrite, beyond the write buffer", [](auto& f) { return f.rewrite(QByteArray(1 << 20, 'x')); }},
       {"insert at front", [](auto& f) { return f.insert(0, rec('X')); }},
       {"insert in the middle", [](auto& f) { return f.insert(2, rec('X')); }},
+      {"change of a record", [](auto& f) { return f.removeAndInsert(0, 3, QByteArray(records("AB"))); }},
   };
   const QByteArray before = records("abcd");
   for (const FailedWriteCase& c : cases) {
