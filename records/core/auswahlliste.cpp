@@ -37,9 +37,10 @@ bool Auswahlliste::aufnehmen(const QString& wert) {
   const QString schluessel = Auswahlschluessel(wert);
   if (schluessel_.contains(schluessel)) return false;
   schluessel_.insert(schluessel);
-  const int zeile = int(werte_.size());
+  const int zeile = sortiert_ ? int(std::upper_bound(werte_.begin(), werte_.end(), wert, Deutsch_vor) - werte_.begin())
+                              : int(werte_.size());
   beginInsertRows(QModelIndex(), zeile, zeile);
-  werte_.append(wert);
+  werte_.insert(zeile, wert);
   endInsertRows();
   return true;
 }
@@ -51,6 +52,11 @@ void Auswahlliste::leeren() {
   werte_.clear();
   schluessel_.clear();
   endResetModel();
+}
+
+void Auswahlliste::setSortiert(bool sortiert) {
+  sortiert_ = sortiert;
+  if (sortiert_) sortieren();
 }
 
 void Auswahlliste::sortieren() {

@@ -11,6 +11,10 @@ class Auswahlliste : public QAbstractListModel {
  public:
   explicit Auswahlliste(QObject* parent = nullptr) : QAbstractListModel(parent) {}
 
+  // A sorted list keeps every value it takes in German order.
+  void setSortiert(bool sortiert);
+  bool sortiert() const { return sortiert_; }
+
   // True when the value was added.
   bool aufnehmen(const QString& wert);
   bool enthaelt(const QString& wert) const;
@@ -26,6 +30,7 @@ class Auswahlliste : public QAbstractListModel {
  private:
   QStringList werte_;
   QSet<QString> schluessel_;
+  bool sortiert_ = false;
 };
 
 // The key under which two spellings count as one value.

@@ -35,6 +35,16 @@ TEST(PickList, SortsAsGermanUsersExpect) {
   EXPECT_EQ(liste.werte(), erwartet);
 }
 
+TEST(PickList, SortedListKeepsEveryNewValueInOrder) {
+  Auswahlliste liste;
+  for (const char* w : {"Zaun", "Abwasser"}) liste.aufnehmen(QString::fromUtf8(w));
+  liste.setSortiert(true);
+  EXPECT_EQ(liste.werte(), (QStringList{"Abwasser", "Zaun"}));
+  for (const char* w : {"Müll", "mull", "Ofen", "zaun", "Äpfel"}) liste.aufnehmen(QString::fromUtf8(w));
+  EXPECT_EQ(liste.werte(),
+            (QStringList{"Abwasser", QStringLiteral("Äpfel"), "mull", QStringLiteral("Müll"), "Ofen", "Zaun"}));
+}
+
 TEST(PickList, EmptyingForgetsTheValues) {
   Auswahlliste liste;
   liste.aufnehmen(QStringLiteral("Miete"));
