@@ -10,8 +10,10 @@ namespace styles {
 // Every name the program offers, "Windows" first.
 QStringList names();
 bool isKnown(const QString& name);
-// Applies the style to the whole application at once; an unknown name
-// applies "Windows". Returns the name applied.
+// Applies the style to the whole application at once (open windows take
+// it when the event loop next runs). "Windows", and any name that is not
+// offered, restores the look the program had before its first style.
+// Returns the name applied.
 QString apply(const QString& name);
 
 }  // namespace styles
