@@ -5,6 +5,7 @@
 #include "platform/core/files.h"
 #include "platform/widgets/messages.h"
 #include "records/core/datenhaltung.h"
+#include "shell/core/shell_modul.h"
 #include "shell/widgets/hauptfenster.h"
 
 namespace {
@@ -33,6 +34,7 @@ int main(int argc, char* argv[]) {
     return 1;
   }
 
+  Shell_Initialisierung_anmelden();
   Datenhaltung_Initialisieren();
   TForm1 hauptfenster;
   hauptfenster.showMaximized();

@@ -7,7 +7,10 @@
 #include "platform/core/files.h"
 #include "platform/core/record_file.h"
 #include "records/core/beschriftung.h"
+#include "records/core/buchungsscans.h"
 #include "records/core/objektdatei.h"
+#include "records/core/objektstamm.h"
+#include "records/core/wohnung.h"
 #include "records/core/optionen.h"
 
 QString Datenordner;
@@ -31,6 +34,7 @@ Versionssatz Versionsdaten;
 
 namespace {
 Hauptfenster_Dienste g_dienste;
+Initialisierungsschritte g_schritte;
 const QString kVersionsdatei = QStringLiteral("Version.ver");
 }  // namespace
 
@@ -69,9 +73,16 @@ void Datenhaltung_Initialisieren(const QString& ordner) {
   Version_lesen();
   Versionstext = QStringLiteral("4.03");
   Programmversion = 403;
+  if (g_schritte.farben_lesen) g_schritte.farben_lesen();
   Backup_anzeigen = 1;
   Menuetexte_lesen();
+  // No house is active yet: this reads nothing and creates no file; the
+  // active house's record is read once the options have named it.
+  stamminh_lesen();
+  if (g_schritte.Datenbild_lesen) g_schritte.Datenbild_lesen();
 }
+
+void Initialisierungsschritte_setzen(Initialisierungsschritte schritte) { g_schritte = std::move(schritte); }
 
 void Datenhaltung_Zuruecksetzen() {
   Datenordner.clear();
@@ -98,6 +109,9 @@ void Datenhaltung_Zuruecksetzen() {
   Optionen.clear();
   Beschriftungen.clear();
   Objektdatei_Puffer_leeren();
+  Wohnungspuffer_leeren();
+  Objektstamm_leeren();
+  Buchungsscans_Zuruecksetzen();
   g_dienste = {};
 }
 

@@ -43,6 +43,15 @@ void Version_lesen();
 bool Version_speichern();
 bool Version_anlegen();
 
+// The readers of the shell's records (colour record, data-screen layout),
+// which the initialisation runs at their place in its order; the shell
+// registers them.
+struct Initialisierungsschritte {
+  std::function<void()> farben_lesen;
+  std::function<void()> Datenbild_lesen;
+};
+void Initialisierungsschritte_setzen(Initialisierungsschritte schritte);
+
 // Runs once before the main window exists; the data folder is the folder
 // of the program file.
 void Datenhaltung_Initialisieren();

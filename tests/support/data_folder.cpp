@@ -4,6 +4,7 @@
 
 #include "platform/core/files.h"
 #include "records/core/datenhaltung.h"
+#include "shell/core/shell_modul.h"
 
 messages::Answer ScriptedAnswerer::answer(const messages::Box& box) {
   shown.append(box);
@@ -19,6 +20,7 @@ messages::Answer ScriptedAnswerer::answer(const messages::Box& box) {
 void DataFolderTest::SetUp() {
   ASSERT_TRUE(dir_.isValid());
   Datenhaltung_Zuruecksetzen();
+  Shell_Zuruecksetzen();
   Datenordner = dir_.path() + QLatin1Char('/');
   messages::setAnswerer(&answerer_);
   files::setWriteErrorHandler([this](const QString& text) { writeErrors_.append(text); });
@@ -28,6 +30,7 @@ void DataFolderTest::TearDown() {
   files::setWriteErrorHandler({});
   messages::setAnswerer(nullptr);
   Datenhaltung_Zuruecksetzen();
+  Shell_Zuruecksetzen();
 }
 
 QString DataFolderTest::path(const QString& name) const { return Datenordner + name; }

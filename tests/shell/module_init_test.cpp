@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "records/core/beschriftung.h"
+#include "records/core/datenhaltung.h"
+#include "shell/core/datenbild.h"
+#include "shell/core/farben.h"
+#include "shell/core/shell_modul.h"
+#include "tests/support/data_folder.h"
+
+namespace {
+
+class ModuleInitTest : public DataFolderTest {
+ protected:
+  void TearDown() override {
+    Initialisierungsschritte_setzen({});
+    DataFolderTest::TearDown();
+  }
+};
+
+// The first start in an empty folder: the colour record, the captions and
+// the layout are created with their defaults; nothing else, and no master
+// file for the house that is not active yet.
+TEST_F(ModuleInitTest, FirstStartCreatesTheSettingsFilesWithTheirDefaults) {
+  Shell_Initialisierung_anmelden();
+  Datenhaltung_Initialisieren(dir_.path());
+  QStringList dateien = QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden);
+  dateien.sort();
+  EXPECT_EQ(dateien, (QStringList{"Beschriftung.men", "Datenbild.dtb", "farben.frb"}));
+  EXPECT_EQ(readFile("farben.frb"), fixture("default_colours.frb"));
+  EXPECT_EQ(readFile("Datenbild.dtb"), fixture("default_layout.dtb"));
+  EXPECT_EQ(Farbwerte.bytes(), fixture("default_colours.frb"));
+  EXPECT_EQ(Datenbild.bytes(), fixture("default_layout.dtb"));
+}
+
+}  // namespace
