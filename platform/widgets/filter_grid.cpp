@@ -1,0 +1,1069 @@
+#include "platform/widgets/filter_grid.h"
+
+#include <QAbstractItemDelegate>
+#include <QAbstractTableModel>
+#include <QBrush>
+#include <QFontMetrics>
+#include <QHash>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPolygon>
+#include <QSortFilterProxyModel>
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string_view>
+
+#include "platform/core/dates.h"
+#include "platform/core/numbers.h"
+
+namespace {
+
+constexpr int kPadding = 3;  // between a cell's edge and its text
+constexpr int kDefaultColWidth = 64;
+constexpr int kSortIconWidth = 9;
+constexpr int kExactMeasures = 64;  // texts per column measured exactly when fitting
+const QColor kCellLine(0xc0, 0xc0, 0xc0);
+const QColor kFixedLine(0x80, 0x80, 0x80);
+
+bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+// The leading German number of a cell, as written: blanks and a currency
+// sign in front and whatever follows the number (currency, unit, "%") are
+// left out. Empty when the text starts with no number.
+QStringView numberText(QStringView text) {
+  const qsizetype n = text.size();
+  qsizetype i = 0;
+  while (i < n && (text[i].isSpace() || text[i].category() == QChar::Symbol_Currency)) ++i;
+  const qsizetype start = i;
+  if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) {
+    ++i;
+    while (i < n && text[i] == QLatin1Char(' ')) ++i;
+  }
+  bool digit = false;
+  while (i < n && (isAsciiDigit(text[i]) || text[i] == QLatin1Char('.') || text[i] == QLatin1Char(','))) {
+    digit = digit || isAsciiDigit(text[i]);
+    ++i;
+  }
+  return digit ? text.mid(start, i - start) : QStringView();
+}
+
+std::optional<double> leadingNumber(QStringView text) {
+  const QStringView number = numberText(text);
+  if (number.isEmpty()) return std::nullopt;
+  return numbers::parse(number);
+}
+
+// The same value for sorting 100,000 cells: the usual forms ("-1.234,56",
+// "12", "0,5000") are converted here, which is many times quicker; any other
+// form is left to numbers::parse.
+std::optional<double> sortNumber(QStringView text) {
+  const QStringView number = numberText(text);
+  if (number.isEmpty()) return std::nullopt;
+  std::array<char, 48> plain;
+  size_t length = 0;
+  qsizetype i = 0;
+  const qsizetype n = number.size();
+  if (number[0] == QLatin1Char('-')) {
+    plain[length++] = '-';
+    ++i;
+  }
+  int group = 0;
+  int digits = 0;
+  bool points = false;
+  bool usual = true;
+  for (; usual && i < n && number[i] != QLatin1Char(','); ++i) {
+    if (isAsciiDigit(number[i])) {
+      if (length + 2 >= plain.size()) usual = false;
+      else plain[length++] = char(number[i].unicode());
+      ++group;
+      ++digits;
+    } else if (number[i] == QLatin1Char('.') && group >= 1 && group <= 3 && (!points || group == 3)) {
+      points = true;
+      group = 0;
+    } else {
+      usual = false;
+    }
+  }
+  usual = usual && digits > 0 && (!points || group == 3);
+  if (usual && i < n) {
+    plain[length++] = '.';
+    for (++i; usual && i < n; ++i) {
+      if (!isAsciiDigit(number[i]) || length + 1 >= plain.size()) usual = false;
+      else plain[length++] = char(number[i].unicode());
+    }
+  }
+  if (!usual) return numbers::parse(number);
+  double value = 0;
+  const auto [end, error] = std::from_chars(plain.data(), plain.data() + length, value);
+  if (error != std::errc() || end != plain.data() + length) return numbers::parse(number);
+  return value;
+}
+
+bool isNumericKind(char kind) { return kind == 'I' || kind == 'F' || kind == 'C'; }
+
+Qt::Alignment horizontal(int code) {
+  switch (code) {
+    case alZentriert:
+      return Qt::AlignHCenter;
+    case alRechts:
+      return Qt::AlignRight;
+    default:
+      return Qt::AlignLeft;
+  }
+}
+
+void fillGradient(QPainter* painter, const QRect& rect, const QColor& from, const QColor& to) {
+  QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
+  gradient.setColorAt(0, from);
+  gradient.setColorAt(1, to);
+  painter->fillRect(rect, gradient);
+}
+
+// Text widths for fitting a column over many rows: every text is first
+// estimated from cached character advances, then the few that may be the
+// widest are measured exactly.
+class WidthMeter {
+ public:
+  explicit WidthMeter(const QFont& font) : metrics_(font) { latin_.fill(-1); }
+
+  int estimate(const QString& text) {
+    int width = 0;
+    for (QChar c : text) width += advance(c);
+    return width;
+  }
+  int exact(const QString& text) const { return metrics_.horizontalAdvance(text); }
+  // Kerning and shaping move a text's width a little off its estimate.
+  int slack() const { return std::max(4, metrics_.averageCharWidth()); }
+
+ private:
+  int advance(QChar c) {
+    const char16_t u = c.unicode();
+    if (u < latin_.size()) {
+      int& w = latin_[u];
+      if (w < 0) w = metrics_.horizontalAdvance(c);
+      return w;
+    }
+    auto it = other_.find(u);
+    if (it == other_.end()) it = other_.insert(u, metrics_.horizontalAdvance(c));
+    return *it;
+  }
+
+  QFontMetrics metrics_;
+  std::array<int, 256> latin_;
+  QHash<char16_t, int> other_;
+};
+
+// Sorting works out one rank per row first (equal values share a rank), by
+// sorting compact items that carry their key with them; the proxy then
+// compares two integers per step. Sorting the proxy's rows by the keys
+// themselves would jump through memory on every comparison.
+
+struct NumberItem {
+  double value;
+  int row;
+  bool valid;
+};
+
+std::vector<int> numberRanks(std::vector<NumberItem>& items) {
+  const auto before = [](const NumberItem& x, const NumberItem& y) {
+    if (x.valid != y.valid) return !x.valid;  // what cannot be read comes first
+    return x.valid && x.value < y.value;
+  };
+  std::sort(items.begin(), items.end(), [&](const NumberItem& x, const NumberItem& y) {
+    return before(x, y) || (!before(y, x) && x.row < y.row);
+  });
+  std::vector<int> ranks(items.size());
+  for (size_t i = 0; i < items.size(); ++i)
+    ranks[size_t(items[i].row)] = i > 0 && !before(items[i - 1], items[i]) ? ranks[size_t(items[i - 1].row)] : int(i);
+  return ranks;
+}
+
+// Text order: blanks at the ends ignored, no regard to case, umlauts and
+// accented letters in the place of their base letter and "ß" as "ss" (the
+// German dictionary order). An item holds its first twelve letters; only
+// longer equal beginnings look further, into the pool of all folded texts.
+class TextRanks {
+ public:
+  explicit TextRanks(size_t rows) {
+    items_.reserve(rows);
+    pool_.reserve(rows * 16);
+  }
+
+  void add(QStringView text) {
+    text = text.trimmed();
+    Item item;
+    item.offset = quint32(pool_.size());
+    for (QChar c : text) fold(c);
+    item.length = quint32(pool_.size() - item.offset);
+    item.row = int(items_.size());
+    for (quint32 i = 0; i < kInline; ++i)
+      item.head[i / 4] = (item.head[i / 4] << 16) | (i < item.length ? pool_[item.offset + i] : char16_t(0));
+    items_.push_back(item);
+  }
+
+  std::vector<int> ranks() {
+    std::sort(items_.begin(), items_.end(), [this](const Item& x, const Item& y) {
+      const int c = compare(x, y);
+      return c < 0 || (c == 0 && x.row < y.row);
+    });
+    std::vector<int> ranks(items_.size());
+    for (size_t i = 0; i < items_.size(); ++i)
+      ranks[size_t(items_[i].row)] =
+          i > 0 && compare(items_[i - 1], items_[i]) == 0 ? ranks[size_t(items_[i - 1].row)] : int(i);
+    return ranks;
+  }
+
+ private:
+  static constexpr quint32 kInline = 12;
+  struct Item {
+    quint64 head[3] = {0, 0, 0};
+    quint32 offset = 0;
+    quint32 length = 0;
+    int row = 0;
+  };
+
+  int compare(const Item& x, const Item& y) const {
+    for (int i = 0; i < 3; ++i)
+      if (x.head[i] != y.head[i]) return x.head[i] < y.head[i] ? -1 : 1;
+    return tail(x).compare(tail(y));
+  }
+  std::u16string_view tail(const Item& item) const {
+    if (item.length <= kInline) return {};
+    return std::u16string_view(pool_.data() + item.offset + kInline, item.length - kInline);
+  }
+
+  void fold(QChar c) {
+    const char16_t u = c.unicode();
+    if (u < 0x80) {
+      pool_.push_back(u >= 'A' && u <= 'Z' ? char16_t(u + 32) : u);
+      return;
+    }
+    if (u == 0x00df) {  // ß
+      pool_.push_back(u's');
+      pool_.push_back(u's');
+      return;
+    }
+    QChar base = c;
+    if (c.decompositionTag() == QChar::Canonical) base = c.decomposition().front();
+    pool_.push_back(base.toCaseFolded().unicode());
+  }
+
+  std::vector<Item> items_;
+  std::vector<char16_t> pool_;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Sorting by the ranks worked out before each sort.
+
+class FilterGridProxy final : public QSortFilterProxyModel {
+ public:
+  using QSortFilterProxyModel::QSortFilterProxyModel;
+
+  std::vector<int> ranks;  // of the source rows, for the sort in progress
+
+ protected:
+  bool filterAcceptsRow(int, const QModelIndex&) const override { return true; }
+
+  bool lessThan(const QModelIndex& left, const QModelIndex& right) const override {
+    const int a = left.row();
+    const int b = right.row();
+    if (size_t(std::max(a, b)) < ranks.size() && ranks[size_t(a)] != ranks[size_t(b)])
+      return ranks[size_t(a)] < ranks[size_t(b)];
+    // Equal values keep their stored order in either direction.
+    return sortOrder() == Qt::AscendingOrder ? a < b : a > b;
+  }
+};
+
+// ---------------------------------------------------------------------------
+// The data rows of the grid as a table model; title rows are not part of it.
+
+class FilterGridModel final : public QAbstractTableModel {
+ public:
+  explicit FilterGridModel(TFilterGrid& grid) : grid_(grid) {}
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override {
+    return parent.isValid() ? 0 : grid_.dataRows();
+  }
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override {
+    return parent.isValid() ? 0 : grid_.colCount_;
+  }
+  Qt::ItemFlags flags(const QModelIndex& index) const override {
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+  }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    // The view may still ask for rows of a shape that has just been changed.
+    if (!index.isValid() || index.row() >= grid_.dataRows() || index.column() >= grid_.colCount_) return {};
+    const int storage = index.row() + grid_.fixedRows_;
+    const int col = index.column();
+    switch (role) {
+      case Qt::DisplayRole:
+        return grid_.cell(storage, col);
+      case Qt::TextAlignmentRole:
+        return int(grid_.dataAlignment(col));
+      case Qt::FontRole:
+      case Qt::ForegroundRole:
+      case Qt::BackgroundRole: {
+        const QModelIndex viewIndex =
+            grid_.sorted_ ? grid_.proxy_->mapFromSource(index) : grid_.proxy_->index(index.row(), col);
+        const TCellLook look = grid_.cellLook(storage, col, viewIndex, std::nullopt);
+        if (role == Qt::FontRole) return look.Font;
+        return QBrush(role == Qt::ForegroundRole ? look.FontColor : look.BrushColor);
+      }
+      default:
+        return {};
+    }
+  }
+
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= grid_.colCount_)
+      return {};
+    return grid_.titleText(section);
+  }
+
+  void resetNow() {
+    beginResetModel();
+    endResetModel();
+  }
+  void announceAll() {
+    if (rowCount() > 0 && columnCount() > 0) Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+  }
+
+ private:
+  TFilterGrid& grid_;
+};
+
+// ---------------------------------------------------------------------------
+
+class FilterGridHeader final : public QHeaderView {
+ public:
+  explicit FilterGridHeader(TFilterGrid& grid) : QHeaderView(Qt::Horizontal, &grid), grid_(grid) {}
+
+ protected:
+  void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
+    if (!rect.isValid() || logicalIndex >= grid_.colCount_) return;
+    ++grid_.busy_;
+    painter->save();
+    grid_.paintTitle(painter, rect, logicalIndex);
+    painter->restore();
+    --grid_.busy_;
+  }
+
+ private:
+  TFilterGrid& grid_;
+};
+
+class FilterGridDelegate final : public QAbstractItemDelegate {
+ public:
+  explicit FilterGridDelegate(TFilterGrid& grid) : QAbstractItemDelegate(&grid), grid_(grid) {}
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    painter->save();
+    grid_.paintCell(painter, option.rect, index, option.state & QStyle::State_Selected);
+    painter->restore();
+  }
+  QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override {
+    return QSize(grid_.ColWidths(index.column()), grid_.DefaultRowHeight());
+  }
+
+ private:
+  TFilterGrid& grid_;
+};
+
+// ---------------------------------------------------------------------------
+
+void GridCells::reshape(int rows, int cols) {
+  rows = std::max(rows, 0);
+  const size_t width = size_t(std::max(cols, 0));
+  const size_t blocks = (size_t(rows) + kBlockRows - 1) / kBlockRows;
+  if (width != cols_) {
+    GridCells other;
+    other.cols_ = width;
+    other.rows_ = rows;
+    for (size_t b = 0; b < blocks; ++b) other.blocks_.emplace_back(new QString[kBlockRows * width]);
+    const int keepRows = std::min(rows, rows_);
+    const int keepCols = int(std::min(width, cols_));
+    for (int r = 0; r < keepRows; ++r)
+      for (int c = 0; c < keepCols; ++c) other.at(r, c) = std::move(at(r, c));
+    swap(other);
+    return;
+  }
+  if (rows < rows_) {
+    // Rows given up inside a kept block are emptied, so growing again finds them empty.
+    const int end = std::min(rows_, int(blocks * kBlockRows));
+    for (int r = rows; r < end; ++r)
+      for (size_t c = 0; c < cols_; ++c) at(r, int(c)) = QString();
+    blocks_.resize(blocks);
+  }
+  while (blocks_.size() < blocks) blocks_.emplace_back(new QString[kBlockRows * cols_]);
+  rows_ = rows;
+}
+
+void GridCells::clear() {
+  for (int r = 0; r < rows_; ++r)
+    for (size_t c = 0; c < cols_; ++c) at(r, int(c)) = QString();
+}
+
+// ---------------------------------------------------------------------------
+
+TFilterGrid::TFilterGrid(QWidget* parent)
+    : QTableView(parent),
+      color_(Qt::white),
+      fontColor_(Qt::black),
+      fixedColor_(0xf0, 0xf0, 0xf0),
+      selectRowColor_(palette().color(QPalette::Highlight)),
+      gradientStart_(Qt::white),
+      gradientEnd_(0xf0, 0xf0, 0xf0) {
+  cells_.reshape(rowCount_, colCount_);
+  colWidths_.assign(size_t(colCount_), kDefaultColWidth);
+
+  model_ = new FilterGridModel(*this);
+  proxy_ = new FilterGridProxy;
+  proxy_->setDynamicSortFilter(false);
+  proxy_->setSourceModel(model_);
+
+  header_ = new FilterGridHeader(*this);
+  setHorizontalHeader(header_);
+  // A title click sorts; it must not select the column.
+  disconnect(header_, &QHeaderView::sectionPressed, this, nullptr);
+  disconnect(header_, &QHeaderView::sectionEntered, this, nullptr);
+  disconnect(header_, &QHeaderView::sectionHandleDoubleClicked, this, nullptr);
+  header_->setMinimumSectionSize(0);
+  header_->setDefaultSectionSize(kDefaultColWidth);
+  header_->setSectionsClickable(true);
+  header_->setHighlightSections(false);
+  header_->setStretchLastSection(false);
+
+  delegate_ = new FilterGridDelegate(*this);
+  setItemDelegate(delegate_);
+  setModel(proxy_);
+
+  // Uniform rows: the view never measures a row.
+  verticalHeader()->hide();
+  verticalHeader()->setMinimumSectionSize(1);
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  verticalHeader()->setDefaultSectionSize(rowHeight_);
+
+  setShowGrid(false);  // the delegate draws the lines
+  setWordWrap(false);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  setSortingEnabled(false);
+
+  applyBackground();
+  applySelectionBehaviour();
+  applyHeaderHeight();
+  applyWidths();
+  restoreCurrent();
+
+  connect(header_, &QHeaderView::sectionClicked, this, &TFilterGrid::onTitleClicked);
+  connect(header_, &QHeaderView::sectionResized, this, [this](int col, int, int width) {
+    if (!resetting_ && col >= 0 && col < colCount_) colWidths_[size_t(col)] = width;
+  });
+  connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+    if (index.isValid()) Q_EMIT Click();
+  });
+  connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+    if (index.isValid()) Q_EMIT DblClick();
+  });
+}
+
+TFilterGrid::~TFilterGrid() {
+  // The view lets go of the models while the grid they read is still whole.
+  setModel(nullptr);
+  delete proxy_;
+  delete model_;
+}
+
+// --- shape ------------------------------------------------------------------
+
+void TFilterGrid::fixSortedOrder() {
+  if (!sorted_) return;
+  GridCells reordered;
+  reordered.reshape(rowCount_, colCount_);
+  for (int r = 0; r < rowCount_; ++r) {
+    const int from = storageRow(r);
+    for (int c = 0; c < colCount_; ++c) reordered.at(r, c) = std::move(cell(from, c));
+  }
+  cells_.swap(reordered);
+  sorted_ = false;
+  proxy_->sort(-1);
+}
+
+// Before a change of shape: the current cell is kept where the user sees it
+// and a sort becomes the stored order, as in a grid whose sort moves rows.
+void TFilterGrid::beginShapeChange() {
+  if (!pendingReset_ && currentIndex().isValid()) {
+    row_ = currentIndex().row() + fixedRows_;
+    col_ = currentIndex().column();
+  }
+  fixSortedOrder();
+}
+
+// After it: the view is reset once, when control returns to the event loop.
+void TFilterGrid::structureChanged() {
+  pendingReset_ = true;
+  scheduleFlush();
+}
+
+void TFilterGrid::setColCount(int count) {
+  count = std::max(count, 1);
+  if (count == colCount_) return;
+  beginShapeChange();
+  cells_.reshape(rowCount_, count);
+  colCount_ = count;
+  colWidths_.resize(size_t(count), kDefaultColWidth);
+  if (colInfos_.size() > size_t(count)) colInfos_.resize(size_t(count));
+  if (sortCol_ >= count) sortCol_ = -1;
+  structureChanged();
+  header_->viewport()->update();
+}
+
+void TFilterGrid::setRowCount(int count) {
+  count = std::max(count, fixedRows_ + 1);
+  if (count == rowCount_) return;
+  beginShapeChange();
+  cells_.reshape(count, colCount_);
+  rowCount_ = count;
+  structureChanged();
+}
+
+void TFilterGrid::setFixedRows(int count) {
+  count = std::max(count, 0);
+  if (count == fixedRows_) return;
+  beginShapeChange();
+  if (count >= rowCount_) {
+    rowCount_ = count + 1;
+    cells_.reshape(rowCount_, colCount_);
+  }
+  fixedRows_ = count;
+  applyHeaderHeight();
+  structureChanged();
+  header_->viewport()->update();
+}
+
+void TFilterGrid::setFixedCols(int count) {
+  fixedCols_ = std::max(count, 0);
+  repaintAll();
+}
+
+// --- cells ------------------------------------------------------------------
+
+int TFilterGrid::storageRow(int row) const {
+  if (!sorted_ || row < fixedRows_) return row;
+  const QModelIndex source = proxy_->mapToSource(proxy_->index(row - fixedRows_, 0));
+  return source.isValid() ? source.row() + fixedRows_ : row;
+}
+
+QString TFilterGrid::Cells(int col, int row) const {
+  if (col < 0 || col >= colCount_ || row < 0 || row >= rowCount_) return QString();
+  return cell(storageRow(row), col);
+}
+
+void TFilterGrid::setCells(int col, int row, QString text) {
+  if (col < 0 || col >= colCount_ || row < 0 || row >= rowCount_) return;
+  if (row < fixedRows_) {
+    cell(row, col) = std::move(text);
+    header_->viewport()->update();
+    return;
+  }
+  cell(storageRow(row), col) = std::move(text);
+  if (!pendingReset_) {
+    pendingData_ = true;
+    scheduleFlush();
+  }
+}
+
+QStringList TFilterGrid::Rows(int row) const {
+  QStringList cells;
+  if (row < 0 || row >= rowCount_) return cells;
+  const int storage = storageRow(row);
+  cells.reserve(colCount_);
+  for (int c = 0; c < colCount_; ++c) cells.append(cell(storage, c));
+  return cells;
+}
+
+void TFilterGrid::clearCells() {
+  cells_.clear();
+  header_->viewport()->update();
+  if (!pendingReset_) {
+    pendingData_ = true;
+    scheduleFlush();
+  }
+}
+
+QString TFilterGrid::titleText(int col) const {
+  QStringList lines;
+  for (int r = 0; r < fixedRows_; ++r) lines.append(cell(r, col));
+  return lines.join(QLatin1Char('\n'));
+}
+
+double TFilterGrid::GetAsFloat(int col, int row) const { return leadingNumber(Cells(col, row)).value_or(0.0); }
+
+int TFilterGrid::GetAsInteger(int col, int row) const {
+  const double value = std::trunc(GetAsFloat(col, row));
+  return int(std::clamp(value, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
+}
+
+// --- current cell -----------------------------------------------------------
+
+int TFilterGrid::Row() const { return std::clamp(row_, fixedRows_, rowCount_ - 1); }
+int TFilterGrid::Col() const { return std::clamp(col_, 0, colCount_ - 1); }
+
+void TFilterGrid::setRow(int row) {
+  row_ = std::clamp(row, fixedRows_, rowCount_ - 1);
+  if (!pendingReset_) restoreCurrent();
+}
+
+void TFilterGrid::setCol(int col) {
+  col_ = std::clamp(col, 0, colCount_ - 1);
+  if (!pendingReset_) restoreCurrent();
+}
+
+void TFilterGrid::restoreCurrent() {
+  if (dataRows() <= 0 || colCount_ <= 0 || !selectionModel()) return;
+  row_ = Row();
+  col_ = Col();
+  QItemSelectionModel::SelectionFlags flags = QItemSelectionModel::ClearAndSelect;
+  if (options_ & goRowSelect) flags |= QItemSelectionModel::Rows;
+  selectionModel()->setCurrentIndex(proxy_->index(row_ - fixedRows_, col_), flags);
+}
+
+void TFilterGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  QTableView::currentChanged(current, previous);
+  if (resetting_ || !current.isValid()) return;
+  row_ = current.row() + fixedRows_;
+  col_ = current.column();
+  if (keyMove_) Q_EMIT Click();
+}
+
+void TFilterGrid::keyPressEvent(QKeyEvent* event) {
+  keyMove_ = true;
+  QTableView::keyPressEvent(event);
+  keyMove_ = false;
+}
+
+// --- looks ------------------------------------------------------------------
+
+void TFilterGrid::setOptions(TGridOptions options) {
+  options_ = options;
+  applySelectionBehaviour();
+  if (!pendingReset_) restoreCurrent();
+  repaintAll();
+}
+
+void TFilterGrid::applySelectionBehaviour() {
+  setSelectionBehavior(options_ & goRowSelect ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+  header_->setSectionResizeMode(options_ & goColSizing ? QHeaderView::Interactive : QHeaderView::Fixed);
+}
+
+void TFilterGrid::setDefaultRowHeight(int height) {
+  rowHeight_ = std::max(height, 1);
+  verticalHeader()->setDefaultSectionSize(rowHeight_);
+  applyHeaderHeight();
+  repaintAll();
+}
+
+void TFilterGrid::applyHeaderHeight() {
+  if (fixedRows_ == 0) {
+    header_->hide();
+    return;
+  }
+  header_->setFixedHeight(fixedRows_ * rowHeight_);
+  header_->show();
+}
+
+void TFilterGrid::setColor(const QColor& color) {
+  color_ = color;
+  applyBackground();
+  repaintAll();
+}
+
+// The area beyond the last row and column, title row included, shows the
+// grid's colour.
+void TFilterGrid::applyBackground() {
+  QPalette pal = palette();
+  pal.setColor(QPalette::Base, color_);
+  setPalette(pal);
+  QPalette titles = header_->palette();
+  for (const auto role : {QPalette::Window, QPalette::Button, QPalette::Base}) titles.setColor(role, color_);
+  header_->setPalette(titles);
+}
+
+void TFilterGrid::setFontColor(const QColor& color) {
+  fontColor_ = color;
+  repaintAll();
+}
+
+void TFilterGrid::setFixedColor(const QColor& color) {
+  fixedColor_ = color;
+  repaintAll();
+}
+
+void TFilterGrid::setSelectRowColor(const QColor& color) {
+  selectRowColor_ = color;
+  repaintAll();
+}
+
+void TFilterGrid::setDrawingStyle(TGridDrawingStyle style) {
+  drawingStyle_ = style;
+  repaintAll();
+}
+
+void TFilterGrid::setGradientStartColor(const QColor& color) {
+  gradientStart_ = color;
+  repaintAll();
+}
+
+void TFilterGrid::setGradientEndColor(const QColor& color) {
+  gradientEnd_ = color;
+  repaintAll();
+}
+
+void TFilterGrid::setGradientToAllCells(bool on) {
+  gradientToAllCells_ = on;
+  repaintAll();
+}
+
+void TFilterGrid::setOnRowColor(TRowColorProc proc) {
+  onRowColor_ = std::move(proc);
+  repaintAll();
+}
+
+void TFilterGrid::repaintAll() {
+  viewport()->update();
+  header_->viewport()->update();
+}
+
+TColInfo& TFilterGrid::ColInfo(int col) {
+  if (col < 0) {
+    static TColInfo discarded;
+    discarded = TColInfo();
+    return discarded;
+  }
+  if (colInfos_.size() <= size_t(col)) colInfos_.resize(size_t(col) + 1);
+  std::optional<TColInfo>& info = colInfos_[size_t(col)];
+  if (!info) {
+    info.emplace();
+    info->TitFont = TColFont{font(), fontColor_};
+    info->DatFont = TColFont{font(), fontColor_};
+    info->TitColor = fixedColor_;
+    info->DatColor = color_;
+  }
+  return *info;
+}
+
+const TColInfo* TFilterGrid::findColInfo(int col) const {
+  if (col < 0 || size_t(col) >= colInfos_.size() || !colInfos_[size_t(col)]) return nullptr;
+  return &*colInfos_[size_t(col)];
+}
+
+void TFilterGrid::ColInfo_Set() {
+  for (int c = 0; c < colCount_; ++c) {
+    const TColInfo* info = findColInfo(c);
+    if (!info) continue;
+    if (!info->Titel.isEmpty() && fixedRows_ > 0) cell(0, c) = info->Titel;
+    if (info->Width > 0) colWidths_[size_t(c)] = info->Width;
+  }
+  ColSetMaxWidths();
+  repaintAll();
+}
+
+TCellLook TFilterGrid::baseLook(int col) const {
+  const TColInfo* info = findColInfo(col);
+  const QColor background = col < fixedCols_ ? fixedColor_ : color_;
+  if (!info) return TCellLook{font(), fontColor_, background};
+  return TCellLook{info->DatFont.Font, info->DatFont.Color.isValid() ? info->DatFont.Color : fontColor_,
+                   info->DatColor.isValid() ? info->DatColor : background};
+}
+
+TCellLook TFilterGrid::cellLook(int storage, int col, const QModelIndex& viewIndex,
+                                std::optional<bool> selected) const {
+  TCellLook look = baseLook(col);
+  if (!onRowColor_) return look;
+  TGridDrawState state;
+  state.gdFixed = col < fixedCols_;
+  if (!state.gdFixed)
+    state.gdSelected = selected ? *selected
+                                : viewIndex.isValid() && selectionModel() && selectionModel()->isSelected(viewIndex);
+  state.gdFocused = viewIndex.isValid() && viewIndex == currentIndex() && hasFocus();
+  const int row = viewIndex.isValid() ? viewIndex.row() + fixedRows_ : storage;
+  ++busy_;
+  onRowColor_(*this, state, row, col, look);
+  --busy_;
+  return look;
+}
+
+Qt::Alignment TFilterGrid::dataAlignment(int col) const {
+  const TColInfo* info = findColInfo(col);
+  return horizontal(info ? info->DatAlign : alLinks) | Qt::AlignVCenter;
+}
+
+void TFilterGrid::fillFixed(QPainter* painter, const QRect& rect, const QColor& flat) const {
+  if (drawingStyle_ == gdsGradient)
+    fillGradient(painter, rect, gradientStart_, gradientEnd_);
+  else
+    painter->fillRect(rect, flat);
+}
+
+void TFilterGrid::paintCell(QPainter* painter, const QRect& rect, const QModelIndex& viewIndex, bool selected) const {
+  const int col = viewIndex.column();
+  const QModelIndex source = proxy_->mapToSource(viewIndex);
+  if (!source.isValid() || col < 0 || col >= colCount_ || source.row() >= dataRows()) return;
+  const int storage = source.row() + fixedRows_;
+  const bool fixed = col < fixedCols_;
+  selected = selected && !fixed;
+  const TCellLook base = baseLook(col);
+  const TCellLook look = cellLook(storage, col, viewIndex, selected);
+
+  if (fixed)
+    fillFixed(painter, rect, look.BrushColor);
+  else if (selected)
+    painter->fillRect(rect, selectRowColor_);
+  else if (gradientToAllCells_ && look.BrushColor == base.BrushColor)
+    fillGradient(painter, rect, look.BrushColor, gradientEnd_);
+  else
+    painter->fillRect(rect, look.BrushColor);  // the hook's colour stays plain, so it stands out
+
+  if (options_ & (fixed ? goFixedLines : goCellLines)) {
+    painter->setPen(fixed ? kFixedLine : kCellLine);
+    painter->drawLine(rect.topRight(), rect.bottomRight());
+    painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+  }
+  painter->setFont(look.Font);
+  painter->setPen(look.FontColor);
+  painter->drawText(rect.adjusted(kPadding, 0, -kPadding, 0), int(dataAlignment(col)) | Qt::TextSingleLine,
+                    cell(storage, col));
+}
+
+void TFilterGrid::paintTitle(QPainter* painter, const QRect& rect, int col) const {
+  const TColInfo* info = findColInfo(col);
+  const QColor flat = info && info->TitColor.isValid() ? info->TitColor : fixedColor_;
+  const QFont titleFont = info ? info->TitFont.Font : font();
+  const QColor titleColor = info && info->TitFont.Color.isValid() ? info->TitFont.Color : fontColor_;
+  const Qt::Alignment align = horizontal(info ? info->TitAlign : alLinks) | Qt::AlignVCenter;
+  const bool icon = showSortIcon_ && sorted_ && sortCol_ == col;
+  painter->setFont(titleFont);
+  for (int r = 0; r < fixedRows_; ++r) {
+    QRect band(rect.left(), rect.top() + r * rowHeight_, rect.width(), rowHeight_);
+    if (r == fixedRows_ - 1) band.setBottom(rect.bottom());
+    fillFixed(painter, band, flat);
+    if (options_ & goFixedLines) {
+      painter->setPen(kFixedLine);
+      painter->drawLine(band.topRight(), band.bottomRight());
+      painter->drawLine(band.bottomLeft(), band.bottomRight());
+    }
+    QRect text = band.adjusted(kPadding, 0, -kPadding, 0);
+    if (icon) text.setRight(text.right() - kSortIconWidth - kPadding);
+    painter->setPen(titleColor);
+    painter->drawText(text, int(align) | Qt::TextSingleLine, cell(r, col));
+  }
+  if (icon) {
+    // A small triangle at the right: point up for ascending.
+    const int x = rect.right() - kPadding - kSortIconWidth;
+    const int y = rect.top() + std::min(rect.height(), rowHeight_) / 2;
+    const int h = kSortIconWidth / 2;
+    QPolygon triangle;
+    const int base = sortDirection_ == sdAufsteigend ? y + h / 2 + 1 : y - h / 2 - 1;
+    const int tip = sortDirection_ == sdAufsteigend ? y - h / 2 - 1 : y + h / 2 + 1;
+    triangle << QPoint(x, base) << QPoint(x + kSortIconWidth - 1, base) << QPoint(x + h, tip);
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(titleColor);
+    painter->drawPolygon(triangle);
+  }
+}
+
+void TFilterGrid::paintEvent(QPaintEvent* event) {
+  ++busy_;
+  QTableView::paintEvent(event);
+  --busy_;
+}
+
+// --- widths -----------------------------------------------------------------
+
+int TFilterGrid::ColWidths(int col) const {
+  return col >= 0 && col < colCount_ ? colWidths_[size_t(col)] : 0;
+}
+
+void TFilterGrid::setColWidths(int col, int width) {
+  if (col < 0 || col >= colCount_) return;
+  colWidths_[size_t(col)] = std::max(width, 0);
+  if (!pendingReset_) applyWidths();
+}
+
+void TFilterGrid::applyWidths() {
+  const bool was = resetting_;
+  resetting_ = true;
+  const int n = std::min(header_->count(), colCount_);
+  for (int c = 0; c < n; ++c)
+    if (header_->sectionSize(c) != colWidths_[size_t(c)]) header_->resizeSection(c, colWidths_[size_t(c)]);
+  resetting_ = was;
+}
+
+// One pass over the rows in storage order for all columns, which keeps the
+// walk through 100,000 rows of texts in memory order.
+std::vector<int> TFilterGrid::fittedWidths() const {
+  const int n = dataRows();
+  const size_t cols = size_t(colCount_);
+  std::vector<WidthMeter> meters;
+  meters.reserve(cols);
+  for (int c = 0; c < colCount_; ++c) meters.emplace_back(baseLook(c).Font);
+  std::vector<int> estimates(size_t(std::max(n, 0)) * cols);
+  std::vector<int> widestEstimate(cols, 0);
+  for (int i = 0; i < n; ++i) {
+    const QString* row = &cell(fixedRows_ + i, 0);
+    int* estimate = &estimates[size_t(i) * cols];
+    for (size_t c = 0; c < cols; ++c) {
+      estimate[c] = meters[c].estimate(row[c]);
+      widestEstimate[c] = std::max(widestEstimate[c], estimate[c]);
+    }
+  }
+
+  std::vector<int> widths(cols, 0);
+  for (int c = 0; c < colCount_; ++c) {
+    const TColInfo* info = findColInfo(c);
+    int widest = 0;
+    if (fixedRows_ > 0) {
+      const QFontMetrics title(info ? info->TitFont.Font : font());
+      for (int r = 0; r < fixedRows_; ++r) widest = std::max(widest, title.horizontalAdvance(cell(r, c)));
+      if (showSortIcon_) widest += kSortIconWidth + kPadding;
+    }
+    const int threshold = widestEstimate[size_t(c)] - meters[size_t(c)].slack();
+    int measured = 0;
+    for (int i = 0; i < n; ++i) {
+      const int estimate = estimates[size_t(i) * cols + size_t(c)];
+      if (estimate < threshold) continue;
+      if (measured < kExactMeasures) {
+        widest = std::max(widest, meters[size_t(c)].exact(cell(fixedRows_ + i, c)));
+        ++measured;
+      } else {
+        widest = std::max(widest, estimate);
+      }
+    }
+    widths[size_t(c)] = widest + 2 * kPadding + 1;
+  }
+  return widths;
+}
+
+void TFilterGrid::ColSetMaxWidths() {
+  const std::vector<int> fitted = fittedWidths();
+  for (int c = 0; c < colCount_; ++c) colWidths_[size_t(c)] = std::max(colWidths_[size_t(c)], fitted[size_t(c)]);
+  if (!pendingReset_) applyWidths();
+}
+
+// --- sorting ----------------------------------------------------------------
+
+void TFilterGrid::setSortierCols(const QString& title) { sortierCols_ = title; }
+
+void TFilterGrid::setSortDirection(TSortDirection direction) {
+  sortDirection_ = direction;
+  header_->viewport()->update();
+}
+
+void TFilterGrid::setShowSortIcon(bool on) {
+  showSortIcon_ = on;
+  header_->viewport()->update();
+}
+
+void TFilterGrid::SortiereIndex() {
+  if (!sortierenEd_) return;
+  int col = sortCol_;
+  if (!sortierCols_.isEmpty()) {
+    col = -1;
+    const QString wanted = sortierCols_.trimmed();
+    for (int c = 0; c < colCount_ && col < 0; ++c)
+      for (int r = 0; r < fixedRows_; ++r)
+        if (cell(r, c).trimmed() == wanted) {
+          col = c;
+          break;
+        }
+  }
+  if (col >= 0) sortBy(col, sortDirection_);
+}
+
+void TFilterGrid::sortBy(int col, TSortDirection direction) {
+  if (col < 0 || col >= colCount_) return;
+  flush();
+  if (pendingReset_) return;  // asked while the view paints: its rows are not the grid's yet
+  const TColInfo* info = findColInfo(col);
+  const char kind = info ? info->Typ : ' ';
+  const int n = dataRows();
+  const int first = fixedRows_;
+  if (isNumericKind(kind) || kind == 'D') {
+    std::vector<NumberItem> items(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+      NumberItem& item = items[size_t(i)];
+      item = NumberItem{0, i, false};
+      const QString& text = cell(first + i, col);
+      if (kind == 'D') {
+        if (const auto date = dates::parse(text)) item = NumberItem{double(dates::dayNumber(*date)), i, true};
+      } else if (const auto value = sortNumber(text)) {
+        item = NumberItem{*value, i, true};
+      }
+    }
+    proxy_->ranks = numberRanks(items);
+  } else {
+    TextRanks texts{size_t(n)};
+    for (int i = 0; i < n; ++i) texts.add(cell(first + i, col));
+    proxy_->ranks = texts.ranks();
+  }
+  sortCol_ = col;
+  sortDirection_ = direction;
+  sorted_ = true;
+  proxy_->sort(col, direction == sdAufsteigend ? Qt::AscendingOrder : Qt::DescendingOrder);
+  proxy_->ranks = {};
+  // The current cell moved with its row.
+  if (currentIndex().isValid()) row_ = currentIndex().row() + fixedRows_;
+  header_->viewport()->update();
+}
+
+void TFilterGrid::onTitleClicked(int col) {
+  if (!sortMouseEd_ || col < 0 || col >= colCount_) return;
+  const TSortDirection direction =
+      col == sortCol_ && sorted_ && sortDirection_ == sdAufsteigend ? sdAbsteigend : sdAufsteigend;
+  sortierCols_.clear();
+  sortBy(col, direction);
+}
+
+// --- handing changes to the view --------------------------------------------
+
+void TFilterGrid::scheduleFlush() {
+  if (flushQueued_) return;
+  flushQueued_ = true;
+  QMetaObject::invokeMethod(this, [this] { flush(); }, Qt::QueuedConnection);
+}
+
+void TFilterGrid::applyPendingChanges() { flush(); }
+
+void TFilterGrid::flush() {
+  if (busy_ > 0) {
+    // Not while the view paints or the model answers it; right after.
+    flushQueued_ = false;
+    if (pendingReset_ || pendingData_) scheduleFlush();
+    return;
+  }
+  flushQueued_ = false;
+  if (pendingReset_) {
+    pendingReset_ = false;
+    pendingData_ = false;
+    resetting_ = true;
+    model_->resetNow();
+    resetting_ = false;
+    applyWidths();
+    restoreCurrent();
+  } else if (pendingData_) {
+    pendingData_ = false;
+    model_->announceAll();
+  }
+}
