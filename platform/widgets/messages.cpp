@@ -20,6 +20,7 @@ Answer show(Kind kind, const QString& title, const QString& text, Answer yes, An
     case Kind::Information:
     case Kind::Hint: mb.setIcon(QMessageBox::Information); break;
     case Kind::Question: mb.setIcon(QMessageBox::Question); break;
+    case Kind::InformationQuestion: mb.setIcon(QMessageBox::Information); break;
     case Kind::Warning: mb.setIcon(QMessageBox::Warning); break;
     case Kind::Error: mb.setIcon(QMessageBox::Critical); break;
   }
@@ -49,6 +50,7 @@ QString defaultTitle(Kind kind) {
   switch (kind) {
     case Kind::Information: return QStringLiteral("Information");
     case Kind::Question: return QStringLiteral("Bestätigen");
+    case Kind::InformationQuestion: return QStringLiteral("Information");
     case Kind::Warning: return QStringLiteral("Warnung");
     case Kind::Error: return QStringLiteral("Fehler");
     case Kind::Hint: return QStringLiteral("Hinweis");
@@ -61,6 +63,9 @@ void information(const QString& text, const QString& title) {
 }
 bool question(const QString& text, const QString& title) {
   return show(Kind::Question, title, text, Answer::Yes, Answer::No) == Answer::Yes;
+}
+bool informationQuestion(const QString& text, const QString& title) {
+  return show(Kind::InformationQuestion, title, text, Answer::Yes, Answer::No) == Answer::Yes;
 }
 bool warningYesAbort(const QString& text, const QString& title) {
   return show(Kind::Warning, title, text, Answer::Yes, Answer::Abort) == Answer::Yes;

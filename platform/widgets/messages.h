@@ -7,7 +7,7 @@ class QWidget;
 
 namespace messages {
 
-enum class Kind { Information, Question, Warning, Error, Hint };
+enum class Kind { Information, Question, InformationQuestion, Warning, Error, Hint };
 enum class Answer { Ok, Yes, No, Abort };
 
 struct Box {
@@ -29,6 +29,8 @@ void setAnswerer(Answerer* answerer);
 void information(const QString& text, const QString& title = QString());
 // Question with "Ja" and "Nein"; true on "Ja".
 bool question(const QString& text, const QString& title = QString());
+// The same question under the information icon.
+bool informationQuestion(const QString& text, const QString& title = QString());
 // Warning with "Ja" and "Abbrechen"; true on "Ja".
 bool warningYesAbort(const QString& text, const QString& title = QString());
 // Warning with "Ja" and "Nein"; true on "Ja".

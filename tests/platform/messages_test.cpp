@@ -62,6 +62,8 @@ struct QuestionCase {
 TEST_F(MessagesTest, QuestionsAreTrueOnlyForYes) {
   const QuestionCase cases[] = {
       {"question", [](auto& t, auto& title) { return messages::question(t, title); }, Kind::Question, "Bestätigen"},
+      {"informationQuestion", [](auto& t, auto& title) { return messages::informationQuestion(t, title); },
+       Kind::InformationQuestion, "Information"},
       {"warningYesAbort", [](auto& t, auto& title) { return messages::warningYesAbort(t, title); }, Kind::Warning,
        "Warnung"},
       {"warningYesNo", [](auto& t, auto& title) { return messages::warningYesNo(t, title); }, Kind::Warning,

@@ -1,0 +1,80 @@
+// The main window's commands whose dialogs belong to later work. Each is
+// connected to its menu item or toolbar button and does nothing yet; the
+// work that brings its dialog replaces it here, using the command frame of
+// hauptfenster.h.
+#include "shell/widgets/hauptfenster.h"
+#include "shell/widgets/passwort_dialoge.h"
+
+// Colours and fonts; about box.
+void TForm1::FarbenSchrifteneinstellen1Click() {}
+void TForm1::Info1Click() {}
+
+// Booking, search and chart commands.
+void TForm1::Datenerfassen1Click() {}
+void TForm1::Objektbearbeiten1Click() {}
+void TForm1::Wohnungbearbeiten1Click() {}
+void TForm1::Rubrikbearbeiten1Click() {}
+void TForm1::Objektsuchen1Click() {}
+void TForm1::DateninallenObjektensuchen1Click() {}
+void TForm1::Kosten1Click() {}
+void TForm1::Eingabefeldbeschriftungndern1Click() {}
+
+// Energy book commands.
+void TForm1::Energieerfassen1Click() {}
+void TForm1::NeuesEnergiebuchanlegen1Click() {}
+void TForm1::Energiedateilschen1Click() {}
+void TForm1::Hausenergiedateibearbeiten1Click() {}
+void TForm1::Hausenergieberechnen1Click() {}
+void TForm1::HausenergieGesamtberechnen1Click() {}
+void TForm1::HausenergieGesamtberechnungnachJahrundMonaten1Click() {}
+void TForm1::Hausenergiesuchen1Click() {}
+void TForm1::Energiedateiberechnendrucken1Click() {}
+void TForm1::EnergiedateiGesamtberechnendrucken1Click() {}
+void TForm1::Energiedateidrucken1Click() {}
+void TForm1::AuswahlHausenergiedrucken1Click() {}
+void TForm1::Diagrammauswhlen1Click() {}
+void TForm1::Diagrammartauswhlen1Click() {}
+void TForm1::HausenergieStammdaten1Click() {}
+void TForm1::EnergiedatenausKalventobernehmen1Click() {}
+
+// Appointment commands.
+void TForm1::erminerfassen1Click() {}
+void TForm1::ermindateilschen1Click() {}
+void TForm1::erminlisteanzeigenbearbeiten1Click() {}
+void TForm1::erminedrucken1Click() {}
+
+// House and flat commands.
+void TForm1::Objektwechseln1Click() {}
+void TForm1::Wohnungwechseln1Click() {}
+void TForm1::NeuesObjektanlegen1Click() {}
+void TForm1::NeueWohnunganlegen1Click() {}
+void TForm1::Objektlschen1Click() {}
+void TForm1::Wohnunglschen1Click() {}
+void TForm1::AktuellesObjektsortieren1Click() {}
+void TForm1::Objektumbenennen1Click() {}
+void TForm1::BewohnerWohnungndern1Click() {}
+void TForm1::Stammdaten1Click() {}
+void TForm1::StammdatenMieter1Click() {}
+
+// Evaluation and print commands.
+void TForm1::Wohnungberechnen1Click() {}
+void TForm1::AlleWohnungendesObjektesberechnen1Click() {}
+void TForm1::Gesamtberechnen1Click() {}
+void TForm1::Wohnungdrucken1Click() {}
+void TForm1::AlleWohnungenberechnen1Click() {}
+void TForm1::AuswahlWohnungberechnendrucken1Click() {}
+void TForm1::AuswahlObjektberechnendrucken1Click() {}
+void TForm1::Druckoptionen1Click() {}
+
+// Settings; news, vendor, password and backup commands; data-screen layout.
+void TForm1::Einstellungen1Click() {}
+void TForm1::PasswortEinstellungen1Click() {
+  // The dialog hides the data screen, sets its texts and shows itself.
+  if (Passwortdialog) Passwortdialog->Oeffnen();
+}
+void TForm1::Datensicherung2Click() {}
+void TForm1::SpeedButton17Click() {}
+void TForm1::Autor2Click() {}
+void TForm1::WebseitedesAutorsbesuchen1Click() {}
+void TForm1::WeitereProgrammedesAutors2Click() {}
+void TForm1::Datenbildschirmbewegen1Click() {}

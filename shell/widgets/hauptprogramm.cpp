@@ -1,0 +1,98 @@
+#include "shell/widgets/hauptprogramm.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QTemporaryFile>
+#include <memory>
+
+#include "platform/core/files.h"
+#include "platform/widgets/messages.h"
+#include "records/core/datenhaltung.h"
+#include "records/core/objektstamm.h"
+#include "shell/core/shell_modul.h"
+#include "shell/core/startpasswort.h"
+#include "shell/widgets/hauptfenster.h"
+#include "shell/widgets/passwort_dialoge.h"
+#include "shell/widgets/splash.h"
+#include "shell/widgets/style.h"
+
+namespace {
+
+// Every data file lives beside the program file; without write access
+// nothing could be kept.
+bool ordner_beschreibbar(const QString& ordner) {
+  QTemporaryFile probe(ordner + QStringLiteral(".domivo-probe-XXXXXX"));
+  return probe.open();
+}
+
+Passwort_Hauptfenster passwort_dienste(TForm1& hauptfenster) {
+  return {&hauptfenster,
+          [&hauptfenster](bool sichtbar) {
+            if (sichtbar)
+              hauptfenster.Datenbild_wieder_zeigen();
+            else
+              hauptfenster.Befehl_vorbereiten();
+          },
+          [&hauptfenster] { hauptfenster.Bildschirm(); },
+          [&hauptfenster](int kontext) { hauptfenster.Hilfe_Aufrufen(kontext); }};
+}
+
+}  // namespace
+
+int Hauptprogramm(QApplication& app, bool hauptschleife) {
+  QApplication::setApplicationName(QStringLiteral("Domivo"));
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  files::setWriteErrorHandler([](const QString& text) { messages::error(text); });
+
+  const QString ordner = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+  if (!ordner_beschreibbar(ordner)) {
+    messages::error(QStringLiteral("In den Programmordner\n%1\nkann nicht geschrieben werden.\n\n"
+                                   "Domivo speichert alle Daten in seinem Programmordner. Bitte kopieren Sie "
+                                   "das Programm in einen eigenen Ordner und starten Sie es dort.")
+                        .arg(ordner));
+    return 1;
+  }
+
+  Shell_Initialisierung_anmelden();
+  Datenhaltung_Initialisieren();
+
+  // The main window reads the options without asking anything yet.
+  TForm1 hauptfenster;
+  hauptfenster.hide();
+
+  std::unique_ptr<TSplash> splash = std::make_unique<TSplash>();
+  splash->show();
+  splash->repaint();
+  QCoreApplication::processEvents();
+
+  TPassw passwortdialog(passwort_dienste(hauptfenster), &hauptfenster);
+  hauptfenster.Passwortdialog = &passwortdialog;
+  // An empty or missing style name means the program's own colours.
+  style_lesen(&hauptfenster);
+
+  // Every dialog exists now: the no-house question may be asked.
+  hauptfenster.Alle_Dialoge_erstellt();
+  hauptfenster.opt_lesen();
+  // The appointment views read settings of the active house's master record.
+  stamminh_lesen();
+
+  splash->hide();
+  splash.reset();
+  QCoreApplication::processEvents();
+
+  TPasswort login(passwort_dienste(hauptfenster), &hauptfenster);
+  login.FormCreate();
+
+  hauptfenster.datenbildschirm_objekte();
+  hauptfenster.Panel2->FilterGrid1->ColSetMaxWidths();
+  hauptfenster.Titel_setzen();
+  QCoreApplication::processEvents();
+
+  if (Passwort_ok != 1) return 0;
+  hauptfenster.showMaximized();
+  if (!hauptschleife) {
+    QCoreApplication::processEvents();
+    return 0;
+  }
+  return app.exec();
+}
