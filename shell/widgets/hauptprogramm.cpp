@@ -39,12 +39,12 @@ Passwort_Hauptfenster passwort_dienste(TForm1& hauptfenster) {
 
 }  // namespace
 
-int Hauptprogramm(QApplication& app, bool hauptschleife) {
+int Hauptprogramm(QApplication& app, const QString& datenordner, bool hauptschleife) {
   QApplication::setApplicationName(QStringLiteral("Domivo"));
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   files::setWriteErrorHandler([](const QString& text) { messages::error(text); });
 
-  const QString ordner = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+  const QString ordner = datenordner + QLatin1Char('/');
   if (!ordner_beschreibbar(ordner)) {
     messages::error(QStringLiteral("In den Programmordner\n%1\nkann nicht geschrieben werden.\n\n"
                                    "Domivo speichert alle Daten in seinem Programmordner. Bitte kopieren Sie "
@@ -54,7 +54,7 @@ int Hauptprogramm(QApplication& app, bool hauptschleife) {
   }
 
   Shell_Initialisierung_anmelden();
-  Datenhaltung_Initialisieren();
+  Datenhaltung_Initialisieren(datenordner);
 
   // The main window reads the options without asking anything yet.
   TForm1 hauptfenster;

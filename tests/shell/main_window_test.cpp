@@ -383,6 +383,17 @@ TEST_F(MainWindowTest, ExitButtonRecordsTheExitAndCloses) {
   EXPECT_FALSE(w.isVisible());
 }
 
+// The close box ends the program without the steps of "Beenden".
+TEST_F(MainWindowTest, CloseBoxWritesNeitherTheExitDateNorTheVersion) {
+  TForm1& w = fenster();
+  zeigen(w);
+  const QByteArray vorher = readFile(QStringLiteral("Domivo.opt"));
+  w.close();
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(readFile(QStringLiteral("Domivo.opt")), vorher);
+  EXPECT_FALSE(QFile::exists(path(QStringLiteral("Version.ver"))));
+}
+
 // --- command frame -----------------------------------------------------------------------------
 
 TEST(CommandFramePlace, CentresWithTruncatedHalvesAndMovesDown) {
