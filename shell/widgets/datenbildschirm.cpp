@@ -38,12 +38,6 @@ QPushButton* neuer_knopf(QWidget* eltern, const QString& name, const QString& te
   return knopf;
 }
 
-void hintergrund(QWidget* w, qint32 farbwert) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, Farbe(farbwert));
-  w->setPalette(p);
-}
-
 void schriftfarbe(QPushButton* knopf, qint32 farbwert) {
   QPalette p = knopf->palette();
   p.setColor(QPalette::ButtonText, Farbe(farbwert));
@@ -315,14 +309,14 @@ void TDatenbildschirm::leere_Ansicht() {
 void TDatenbildschirm::datenbildschirm_energie() {
   if (ansichten_.datenbildschirm_energie) return ansichten_.datenbildschirm_energie();
   leere_Ansicht();
-  hintergrund(Panel6, Farbwerte.int32(Farbsatz::Haupt_Datengrund));
+  Hintergrund_setzen(Panel6, Farbwerte.int32(Farbsatz::Haupt_Datengrund));
   Artknoepfe_faerben();
 }
 
 void TDatenbildschirm::datenbildschirm_objekte() {
   if (ansichten_.datenbildschirm_objekte) return ansichten_.datenbildschirm_objekte();
   leere_Ansicht();
-  hintergrund(Panel6, Farbwerte.int32(Farbsatz::Haupt_Datengrund));
+  Hintergrund_setzen(Panel6, Farbwerte.int32(Farbsatz::Haupt_Datengrund));
 }
 
 void TDatenbildschirm::Dir_lesen_term() {
@@ -334,12 +328,12 @@ void TDatenbildschirm::Dir_lesen_term() {
 void TDatenbildschirm::datenbildschirm_garantie() {
   if (ansichten_.datenbildschirm_garantie) return ansichten_.datenbildschirm_garantie();
   leere_Ansicht();
-  hintergrund(Panel6, Farbwerte.int32(Farbsatz::Haupt_Datengrund));
+  Hintergrund_setzen(Panel6, Farbwerte.int32(Farbsatz::Haupt_Datengrund));
 }
 
 void TDatenbildschirm::Datenbildgrund_setzen() {
   const qint32 grund = Farbwerte.int32(Farbsatz::Datenbildgrund);
-  for (QWidget* w : std::initializer_list<QWidget*>{this, Panel4, Panel5}) hintergrund(w, grund);
+  for (QWidget* w : std::initializer_list<QWidget*>{this, Panel4, Panel5}) Hintergrund_setzen(w, grund);
 }
 
 // --- look -------------------------------------------------------------------------

@@ -787,18 +787,10 @@ void TForm1::Befehl_vorbereiten(bool Titel_ausblenden) {
 }
 
 QPoint TForm1::Befehlsplatz(QSize bildschirm, QSize fenster, int tiefer) {
-  // Integer division cuts towards zero, also for a window wider than the screen.
-  return QPoint((bildschirm.width() - fenster.width()) / 2, (bildschirm.height() - fenster.height()) / 2 + tiefer);
+  return ::Befehlsplatz(bildschirm, fenster, tiefer);
 }
 
-void TForm1::Dialog_platzieren(QWidget* dialog, int tiefer) {
-  const QScreen* schirm = QGuiApplication::primaryScreen();
-  if (!schirm) return;
-  // The size the dialog will show with.
-  if (!dialog->testAttribute(Qt::WA_Resized)) dialog->adjustSize();
-  const QRect flaeche = schirm->geometry();
-  dialog->move(flaeche.topLeft() + Befehlsplatz(flaeche.size(), dialog->frameGeometry().size(), tiefer));
-}
+void TForm1::Dialog_platzieren(QWidget* dialog, int tiefer) { ::Dialog_platzieren(dialog, tiefer); }
 
 int TForm1::Dialog_zeigen(QDialog* dialog, bool zentrieren, int tiefer) {
   if (zentrieren) Dialog_platzieren(dialog, tiefer);

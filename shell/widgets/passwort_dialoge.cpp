@@ -35,23 +35,6 @@ QFrame* neues_panel(QWidget* eltern, const QString& name) {
   return panel;
 }
 
-void einfaerben(QWidget* w, qint32 farbwert) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, Farbe(farbwert));
-  w->setPalette(p);
-}
-
-// Centred on the screen, `tiefer` pixels below the vertical centre.
-void mittig_setzen(QWidget* fenster, int tiefer) {
-  const QScreen* screen = fenster->screen() ? fenster->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
-  fenster->adjustSize();
-  const QRect frei = screen->availableGeometry();
-  const QSize groesse = fenster->frameGeometry().size();
-  fenster->move(frei.x() + (frei.width() - groesse.width()) / 2,
-                frei.y() + (frei.height() - groesse.height()) / 2 + tiefer);
-}
-
 // At most the characters a password may have. A longer paste is refused
 // whole rather than cut, so what is stored is always what was entered.
 class Laengengrenze : public QValidator {
@@ -78,7 +61,7 @@ TPasswort::TPasswort(Passwort_Hauptfenster hauptfenster, QWidget* parent)
   setObjectName(QStringLiteral("TPasswort"));
   setWindowTitle(QStringLiteral("Domivo Zugangskontrolle"));
   setAutoFillBackground(true);
-  einfaerben(this, 0xAEAEAE);
+  Hintergrund_setzen(this, 0xAEAEAE);
   setMinimumSize(316, 179);
 
   Panel2 = neues_panel(this, QStringLiteral("Panel2"));
@@ -117,8 +100,8 @@ TPasswort::TPasswort(Passwort_Hauptfenster hauptfenster, QWidget* parent)
 }
 
 void TPasswort::FormCreate() {
-  einfaerben(Panel1, Farbwerte.int32(Farbsatz::Umrandung));
-  mittig_setzen(this, 0);
+  Hintergrund_setzen(Panel1, Farbwerte.int32(Farbsatz::Umrandung));
+  Dialog_platzieren(this, 0);
   opt_lesen1();
   Edit1->clear();
   if (!Passwort_abfragen_noetig()) return;
@@ -277,20 +260,20 @@ TPassw::TPassw(Passwort_Hauptfenster hauptfenster, QWidget* parent)
   connect(Button2, &QPushButton::clicked, this, &TPassw::Button2Click);
   connect(Button3, &QPushButton::clicked, this, &TPassw::Button3Click);
   CheckBox1Click();
-  mittig_setzen(this, 50);
+  Dialog_platzieren(this, 50);
 }
 
 void TPassw::Farben_setzen() {
-  einfaerben(Panel2, Farbwerte.int32(Farbsatz::Umrandung));
-  einfaerben(Panel1, Farbwerte.int32(Farbsatz::Innenflaechen));
-  einfaerben(Panel3, Farbwerte.int32(Farbsatz::Innenflaechen));
+  Hintergrund_setzen(Panel2, Farbwerte.int32(Farbsatz::Umrandung));
+  Hintergrund_setzen(Panel1, Farbwerte.int32(Farbsatz::Innenflaechen));
+  Hintergrund_setzen(Panel3, Farbwerte.int32(Farbsatz::Innenflaechen));
 }
 
 void TPassw::Oeffnen() {
   if (hauptfenster_.Datenbild_sichtbar) hauptfenster_.Datenbild_sichtbar(false);
   Farben_setzen();
   PageControl1->setTabText(PageControl1->indexOf(TabSheet1), QStringLiteral("Passwort"));
-  mittig_setzen(this, 50);
+  Dialog_platzieren(this, 50);
   Edit1->clear();
   Edit2->clear();
   Eingabe1.clear();

@@ -1,6 +1,7 @@
 #include "shell/widgets/style.h"
 
 #include <QColorDialog>
+#include <QPalette>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -54,4 +55,24 @@ void style_lesen(QWidget* hauptfenster) {
   Stilname_lesen();
   Stilname = styles::apply(Stilname);
   if (hauptfenster) hauptfenster->setWindowState(hauptfenster->windowState() | Qt::WindowMaximized);
+}
+
+void Hintergrund_setzen(QWidget* w, qint32 farbwert) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, Farbe(farbwert));
+  w->setPalette(p);
+}
+
+QPoint Befehlsplatz(QSize bildschirm, QSize fenster, int tiefer) {
+  // Integer division cuts towards zero, also for a window wider than the screen.
+  return QPoint((bildschirm.width() - fenster.width()) / 2, (bildschirm.height() - fenster.height()) / 2 + tiefer);
+}
+
+void Dialog_platzieren(QWidget* dialog, int tiefer) {
+  const QScreen* schirm = QGuiApplication::primaryScreen();
+  if (!schirm) return;
+  // The size the dialog will show with.
+  if (!dialog->testAttribute(Qt::WA_Resized)) dialog->adjustSize();
+  const QRect flaeche = schirm->geometry();
+  dialog->move(flaeche.topLeft() + Befehlsplatz(flaeche.size(), dialog->frameGeometry().size(), tiefer));
 }

@@ -3,12 +3,23 @@
 // Qt colours, the font block for a window's screen, the colour dialog with
 // the custom colours of "farb.txt", and the visual style of "Styledat.txt".
 #include <QColor>
+#include <QPoint>
+#include <QSize>
 
 class QWidget;
 
 // A Windows colour value 0x00BBGGRR as a colour, and back.
 QColor Farbe(qint32 wert);
 qint32 Farbwert(const QColor& farbe);
+
+// A panel's or window's background in a colour value of the colour record.
+void Hintergrund_setzen(QWidget* w, qint32 farbwert);
+
+// Where a window of `fenster` size goes on a screen of `bildschirm` size:
+// each half cut towards zero, then `tiefer` pixels down.
+QPoint Befehlsplatz(QSize bildschirm, QSize fenster, int tiefer = 50);
+// Places a window in the middle of the primary screen, `tiefer` pixels low.
+void Dialog_platzieren(QWidget* dialog, int tiefer = 50);
 
 // The block of Farbsatz::Schriftsaetze for the screen that shows `fenster`
 // (the primary screen when there is none), counted in device pixels.
