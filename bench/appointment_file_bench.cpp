@@ -15,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/messung.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QFile>
@@ -31,19 +33,13 @@
 
 namespace {
 
-using Uhr = std::chrono::steady_clock;
 
 constexpr int kTermine = 5'000;
 constexpr int kTermineJeTag = 2;
 constexpr double kZiel = 3.0;
 const QDate kErsterTag(2020, 1, 1);
 
-double sekundenSeit(Uhr::time_point start) { return std::chrono::duration<double>(Uhr::now() - start).count(); }
 
-QTemporaryDir& ordner() {
-  static QTemporaryDir dir;
-  return dir;
-}
 QString termindatei() { return ordner().path() + QStringLiteral("/Termin.trm"); }
 
 TerminSatz termin(qint64 i) {
@@ -69,21 +65,9 @@ const QByteArray& termine() {
   return inhalt;
 }
 
-bool schreiben(const QByteArray& inhalt) {
-  QFile f(termindatei());
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-  const bool ok = f.write(inhalt) == inhalt.size() && f.flush();
-  f.close();
-  return ok && f.error() == QFileDevice::NoError;
-}
+bool schreiben(const QByteArray& inhalt) { return schreiben(termindatei(), inhalt); }
 
-bool lesen() {
-  QFile f(termindatei());
-  if (!f.open(QIODevice::ReadOnly)) return false;
-  const QByteArray inhalt = f.readAll();
-  benchmark::DoNotOptimize(inhalt.constData());
-  return inhalt.size() == f.size();
-}
+bool lesen() { return ganzLesen(termindatei()); }
 
 double gemessenerBoden = 0;  // ms per iteration
 

@@ -18,6 +18,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/messung.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QFile>
@@ -40,22 +42,13 @@
 
 namespace {
 
-using Uhr = std::chrono::steady_clock;
 
 constexpr int kBuchungenJeTag = 4;
 constexpr double kZielEinfuegen = 3.0;    // insert and sort: times the copy
 constexpr double kZielDurchlauf = 2.0;    // scan: times the plain read
 const QDate kErsterTag(2000, 1, 1);
 
-double sekundenSeit(Uhr::time_point start) {
-  return std::chrono::duration<double>(Uhr::now() - start).count();
-}
 
-// One data folder for the whole run, removed at exit.
-QTemporaryDir& ordner() {
-  static QTemporaryDir dir;
-  return dir;
-}
 QString pfad(const QString& name) { return ordner().path() + QLatin1Char('/') + name; }
 QString hausdatei() { return pfad(QStringLiteral("Haus.kvd")); }
 QString kopiedatei() { return pfad(QStringLiteral("Kopie.kvd")); }
@@ -104,13 +97,6 @@ const Buchungen& buchungen(int n) {
   return *b;
 }
 
-bool schreiben(const QString& datei, const QByteArray& inhalt) {
-  QFile f(datei);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-  const bool ok = f.write(inhalt) == inhalt.size() && f.flush();
-  f.close();
-  return ok && f.error() == QFileDevice::NoError;
-}
 
 // The floors, on the booking file as it lies in the folder.
 
@@ -128,13 +114,7 @@ bool kopieren() {
 }
 
 // Read it whole into memory.
-bool lesen() {
-  QFile quelle(hausdatei());
-  if (!quelle.open(QIODevice::ReadOnly)) return false;
-  const QByteArray inhalt = quelle.readAll();
-  benchmark::DoNotOptimize(inhalt.constData());
-  return inhalt.size() == quelle.size();
-}
+bool lesen() { return ganzLesen(hausdatei()); }
 
 enum class Boden { Kopie, Lesen };
 std::map<std::pair<Boden, int>, double> gemesseneBoeden;  // ms per iteration

@@ -14,6 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/messung.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QFile>
@@ -29,19 +31,13 @@
 
 namespace {
 
-using Uhr = std::chrono::steady_clock;
 
 constexpr int kBuchungen = 100'000;
 constexpr int kBuchungenJeTag = 10;
 constexpr double kZiel = 3.0;
 const QDate kErsterTag(2000, 1, 1);
 
-double sekundenSeit(Uhr::time_point start) { return std::chrono::duration<double>(Uhr::now() - start).count(); }
 
-QTemporaryDir& ordner() {
-  static QTemporaryDir dir;
-  return dir;
-}
 QString hausdatei() { return ordner().path() + QStringLiteral("/Haus.kvd"); }
 
 // Booking i; the prime strides spread the values over the file as a house's
@@ -77,13 +73,7 @@ bool dateiAnlegen() {
 
 double bodenMs = 0;  // the plain read, ms per iteration
 
-bool lesen() {
-  QFile f(hausdatei());
-  if (!f.open(QIODevice::ReadOnly)) return false;
-  const QByteArray inhalt = f.readAll();
-  benchmark::DoNotOptimize(inhalt.constData());
-  return inhalt.size() == f.size();
-}
+bool lesen() { return ganzLesen(hausdatei()); }
 
 void BM_Lesen(benchmark::State& state) {
   double summe = 0;

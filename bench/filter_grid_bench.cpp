@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/messung.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDate>
@@ -27,7 +29,6 @@
 
 namespace {
 
-using Uhr = std::chrono::steady_clock;
 
 constexpr int kZeilen = 100'000;
 constexpr int kSpalten = 12;
@@ -36,7 +37,6 @@ constexpr int kDatum = 6;
 constexpr double kZielZeigenMs = 100;
 constexpr double kZielSortierenMs = 300;
 
-double sekundenSeit(Uhr::time_point start) { return std::chrono::duration<double>(Uhr::now() - start).count(); }
 
 // The cells of booking i, formatted as the booking list formats them; the
 // dates and amounts are scattered so that sorting has work to do.
