@@ -12,6 +12,7 @@
 #include "shell/core/shell_modul.h"
 #include "shell/core/startpasswort.h"
 #include "shell/widgets/hauptfenster.h"
+#include "shell/widgets/nachrichten.h"
 #include "shell/widgets/passwort_dialoge.h"
 #include "shell/widgets/splash.h"
 #include "shell/widgets/style.h"
@@ -58,6 +59,8 @@ int Hauptprogramm(QApplication& app, const QString& datenordner, bool hauptschle
 
   // The main window reads the options without asking anything yet.
   TForm1 hauptfenster;
+  TWebs nachrichten(&hauptfenster);
+  nachrichten.Hauptfenster_schliessen = [&hauptfenster] { hauptfenster.close(); };
   hauptfenster.hide();
 
   std::unique_ptr<TSplash> splash = std::make_unique<TSplash>();

@@ -1,0 +1,271 @@
+#include "shell/widgets/nachrichten.h"
+
+#include <QFont>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "shell/widgets/style.h"
+
+namespace {
+
+const QString kHilfe = QStringLiteral("Hilfe");
+const QString kZurueck = QStringLiteral("Zurück");
+
+const QString kHilfetext = QStringLiteral(
+    "Dieses Fenster erscheint höchstens einmal am Tag, wenn Sie das Programm mit "
+    "„Beenden“ verlassen, und zeigt Neuigkeiten aus der Redaktion.\n\n"
+    "„Programmversionen“ zeigt die erste Nachricht, „Angebot“ die zweite "
+    "zusammen mit ihrem Bild.\n\n"
+    "„Website“ führt auf Wunsch zu unserer Homepage.\n\n"
+    "„Zurück“ kehrt zur ersten Nachricht zurück, „Schliessen“ beendet das Programm.");
+
+QPlainTextEdit* neues_memo(QWidget* eltern, const QString& name) {
+  auto* memo = new QPlainTextEdit(eltern);
+  memo->setObjectName(name);
+  memo->setReadOnly(true);
+  memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  return memo;
+}
+
+QFrame* neues_panel(QWidget* eltern, const QString& name) {
+  auto* panel = new QFrame(eltern);
+  panel->setObjectName(name);
+  panel->setFrameShape(QFrame::StyledPanel);
+  return panel;
+}
+
+template <typename Knopf>
+Knopf* neuer_knopf(QWidget* eltern, const QString& name, const QString& text) {
+  auto* knopf = new Knopf(eltern);
+  knopf->setObjectName(name);
+  knopf->setText(text);
+  return knopf;
+}
+
+}  // namespace
+
+TWebs::TWebs(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("TWebs"));
+  setWindowTitle(QStringLiteral("Neues aus der Redaktion."));
+  // A title bar without any border icon: the window is left by its buttons.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowStaysOnTopHint);
+  setMinimumSize(499, 756);
+  resize(499, 756);
+
+  Panel1 = new QLabel(QStringLiteral("Aktuelles aus der Redaktion."), this);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setFrameShape(QFrame::StyledPanel);
+  Panel1->setAlignment(Qt::AlignCenter);
+  Panel1->setFixedHeight(65);
+  QFont ueberschrift;
+  // Systems without Comic Sans get a similar hand-written face, else any.
+  ueberschrift.setFamilies({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"),
+                            QStringLiteral("Comic Relief"), QStringLiteral("URW Chancery L")});
+  ueberschrift.setStyleHint(QFont::Cursive);
+  ueberschrift.setPixelSize(32);
+  Panel1->setFont(ueberschrift);
+  QPalette schrift = Panel1->palette();
+  schrift.setColor(QPalette::WindowText, Farbe(0x800000));
+  Panel1->setPalette(schrift);
+
+  // The three texts share one place; the visible one is on top.
+  Memo1 = neues_memo(this, QStringLiteral("Memo1"));
+  Memo2 = neues_memo(this, QStringLiteral("Memo2"));
+  Memo3 = neues_memo(this, QStringLiteral("Memo3"));
+  Memo3->setPlainText(kHilfetext);
+  Memo2->hide();
+  Memo3->hide();
+  auto* texte = new QGridLayout;
+  texte->setContentsMargins(0, 0, 0, 0);
+  texte->addWidget(Memo1, 0, 0);
+  texte->addWidget(Memo2, 0, 0);
+  texte->addWidget(Memo3, 0, 0);
+
+  Image1 = new QLabel(this);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setFixedHeight(268);
+  Image1->setScaledContents(true);
+  Image1->setMinimumWidth(1);
+  Image1->hide();
+
+  Panel3 = neues_panel(this, QStringLiteral("Panel3"));
+  SpeedButton1 = neuer_knopf<QToolButton>(Panel3, QStringLiteral("SpeedButton1"),
+                                          QStringLiteral("  Programmversionen"));
+  SpeedButton2 = neuer_knopf<QToolButton>(Panel3, QStringLiteral("SpeedButton2"),
+                                          QStringLiteral("Angebot"));
+  for (QToolButton* knopf : {SpeedButton1, SpeedButton2}) {
+    knopf->setAutoRaise(true);
+    knopf->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  }
+  auto* umschalter = new QHBoxLayout(Panel3);
+  umschalter->setContentsMargins(4, 2, 4, 2);
+  umschalter->addWidget(SpeedButton1);
+  umschalter->addWidget(SpeedButton2);
+
+  GroupBox1 = new QGroupBox(
+      QStringLiteral("Hier können Sie unsere neusten Programme kostenlos herunterladen. "), this);
+  GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+  auto* liste = new QGridLayout(GroupBox1);
+  QRadioButton** knoepfe[] = {
+      &RadioButton1,  &RadioButton2,  &RadioButton3,  &RadioButton4,  &RadioButton5,
+      &RadioButton6,  &RadioButton7,  &RadioButton8,  &RadioButton9,  &RadioButton10,
+      &RadioButton11, &RadioButton12, &RadioButton13, &RadioButton14, &RadioButton15,
+      &RadioButton16, &RadioButton17, &RadioButton18, &RadioButton19, &RadioButton20,
+      &RadioButton21};
+  bool programme_bekannt = false;
+  for (int i = 0; i < 21; ++i) {
+    auto* knopf = neuer_knopf<QRadioButton>(
+        GroupBox1, QStringLiteral("RadioButton%1").arg(i + 1), QString());
+    *knoepfe[i] = knopf;
+    programme_[i] = knopf;
+    liste->addWidget(knopf, i % 7, i / 7);
+    // A program is offered only under its name; no names are configured.
+    knopf->setVisible(!knopf->text().isEmpty());
+    programme_bekannt = programme_bekannt || !knopf->text().isEmpty();
+  }
+  GroupBox1->setVisible(programme_bekannt);
+
+  Panel2 = neues_panel(this, QStringLiteral("Panel2"));
+  Button1 = neuer_knopf<QPushButton>(Panel2, QStringLiteral("Button1"), QStringLiteral("Website"));
+  Button3 = neuer_knopf<QPushButton>(Panel2, QStringLiteral("Button3"), QStringLiteral("Schliessen"));
+  Button4 = neuer_knopf<QPushButton>(Panel2, QStringLiteral("Button4"), kHilfe);
+  Button2 = neuer_knopf<QPushButton>(Panel2, QStringLiteral("Button2"), QStringLiteral("Download"));
+  auto* leiste = new QHBoxLayout(Panel2);
+  for (QPushButton* knopf : {Button1, Button3, Button4, Button2}) {
+    knopf->setAutoDefault(false);
+    leiste->addWidget(knopf);
+  }
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(Panel1);
+  layout->addLayout(texte, 1);
+  layout->addWidget(Image1);
+  layout->addWidget(Panel3);
+  layout->addWidget(GroupBox1);
+  layout->addWidget(Panel2);
+
+  connect(SpeedButton1, &QToolButton::clicked, this, &TWebs::SpeedButton1Click);
+  connect(SpeedButton2, &QToolButton::clicked, this, &TWebs::SpeedButton2Click);
+  connect(Button1, &QPushButton::clicked, this, &TWebs::Button1Click);
+  connect(Button2, &QPushButton::clicked, this, &TWebs::Button2Click);
+  connect(Button3, &QPushButton::clicked, this, &TWebs::Button3Click);
+  connect(Button4, &QPushButton::clicked, this, &TWebs::Button4Click);
+  connect(RadioButton1, &QRadioButton::clicked, this, &TWebs::RadioButton1Click);
+  connect(RadioButton2, &QRadioButton::clicked, this, &TWebs::RadioButton2Click);
+  connect(RadioButton3, &QRadioButton::clicked, this, &TWebs::RadioButton3Click);
+  connect(RadioButton4, &QRadioButton::clicked, this, &TWebs::RadioButton4Click);
+  connect(RadioButton5, &QRadioButton::clicked, this, &TWebs::RadioButton5Click);
+  connect(RadioButton6, &QRadioButton::clicked, this, &TWebs::RadioButton6Click);
+  connect(RadioButton7, &QRadioButton::clicked, this, &TWebs::RadioButton7Click);
+  connect(RadioButton8, &QRadioButton::clicked, this, &TWebs::RadioButton8Click);
+  connect(RadioButton9, &QRadioButton::clicked, this, &TWebs::RadioButton9Click);
+  connect(RadioButton10, &QRadioButton::clicked, this, &TWebs::RadioButton10Click);
+  connect(RadioButton11, &QRadioButton::clicked, this, &TWebs::RadioButton11Click);
+  connect(RadioButton12, &QRadioButton::clicked, this, &TWebs::RadioButton12Click);
+  connect(RadioButton13, &QRadioButton::clicked, this, &TWebs::RadioButton13Click);
+  connect(RadioButton14, &QRadioButton::clicked, this, &TWebs::RadioButton14Click);
+  connect(RadioButton15, &QRadioButton::clicked, this, &TWebs::RadioButton15Click);
+  connect(RadioButton17, &QRadioButton::clicked, this, &TWebs::RadioButton17Click);
+  connect(RadioButton18, &QRadioButton::clicked, this, &TWebs::RadioButton18Click);
+  connect(RadioButton19, &QRadioButton::clicked, this, &TWebs::RadioButton19Click);
+  connect(RadioButton20, &QRadioButton::clicked, this, &TWebs::RadioButton20Click);
+  connect(RadioButton21, &QRadioButton::clicked, this, &TWebs::RadioButton21Click);
+}
+
+void TWebs::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect frei = screen->availableGeometry();
+  const QSize groesse = frameGeometry().size();
+  move(frei.x() + (frei.width() - groesse.width()) / 2,
+       frei.y() + (frei.height() - groesse.height()) / 2);
+}
+
+// No news address is configured, so there is nothing to fetch yet.
+void TWebs::ladeNachrichten() {}
+void TWebs::ladeNachrichten2() {}
+void TWebs::ladeNachrichten3() {}
+
+void TWebs::SpeedButton1Click() {
+  if (!Memo2->isHidden()) {
+    Memo1->show();
+    Memo2->hide();
+    Image1->hide();
+  }
+}
+
+void TWebs::SpeedButton2Click() {
+  if (!Memo1->isHidden()) {
+    Memo1->hide();
+    Memo2->show();
+    Image1->show();
+  }
+}
+
+void TWebs::Button1Click() {
+  if (Webseite) Webseite();
+}
+
+void TWebs::Button2Click() {
+  for (int i = 0; i < int(programme_.size()); ++i) {
+    if (programme_[i]->isChecked()) {
+      if (Download) Download(i + 1);
+      return;
+    }
+  }
+}
+
+void TWebs::Button3Click() {
+  close();
+  Memo1->hide();
+  if (Hauptfenster_schliessen) Hauptfenster_schliessen();
+}
+
+void TWebs::Button4Click() {
+  if (Button4->text() == kHilfe) {
+    Memo1->hide();
+    Memo2->hide();
+    Memo3->show();
+    Button4->setText(kZurueck);
+  } else {
+    Memo1->show();
+    Memo2->hide();
+    Memo3->hide();
+    Button4->setText(kHilfe);
+  }
+}
+
+void TWebs::Download_waehlen() { Button2->setFocus(); }
+
+void TWebs::RadioButton1Click() { Download_waehlen(); }
+void TWebs::RadioButton2Click() { Download_waehlen(); }
+void TWebs::RadioButton3Click() { Download_waehlen(); }
+void TWebs::RadioButton4Click() { Download_waehlen(); }
+void TWebs::RadioButton5Click() { Download_waehlen(); }
+void TWebs::RadioButton6Click() { Download_waehlen(); }
+void TWebs::RadioButton7Click() { Download_waehlen(); }
+void TWebs::RadioButton8Click() { Download_waehlen(); }
+void TWebs::RadioButton9Click() { Download_waehlen(); }
+void TWebs::RadioButton10Click() { Download_waehlen(); }
+void TWebs::RadioButton11Click() { Download_waehlen(); }
+void TWebs::RadioButton12Click() { Download_waehlen(); }
+void TWebs::RadioButton13Click() { Download_waehlen(); }
+void TWebs::RadioButton14Click() { Download_waehlen(); }
+void TWebs::RadioButton15Click() { Download_waehlen(); }
+void TWebs::RadioButton17Click() { Download_waehlen(); }
+void TWebs::RadioButton18Click() { Download_waehlen(); }
+void TWebs::RadioButton19Click() { Download_waehlen(); }
+void TWebs::RadioButton20Click() { Download_waehlen(); }
+void TWebs::RadioButton21Click() { Download_waehlen(); }
