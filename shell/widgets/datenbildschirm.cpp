@@ -353,9 +353,11 @@ void TDatenbildschirm::schrift(int schriftblock) {
 }
 
 void TDatenbildschirm::Bildschirm() {
-  QPalette p = Panel4->palette();
-  p.setColor(QPalette::WindowText, farbe(Farbsatz::Haupt_Kopfschrift));
-  Panel4->setPalette(p);
+  if (Eigene_Farben_aktiv()) {
+    QPalette p = Panel4->palette();
+    p.setColor(QPalette::WindowText, farbe(Farbsatz::Haupt_Kopfschrift));
+    Panel4->setPalette(p);
+  }
   FilterGrid1->setDefaultRowHeight(Optionen.int32(Optionssatz::Zeilenhoehe));
 }
 

@@ -102,6 +102,11 @@ QColor Kontrastfarbe(const QColor& grund) { return grund.lightnessF() < 0.5 ? QC
 // Background of a panel. The texts and buttons on it get a colour that
 // reads on it, whatever the visual style's palette says.
 void Flaeche_faerben(QWidget* w, const QColor& farbe) {
+  w->setAutoFillBackground(true);
+  if (!Eigene_Farben_aktiv()) {
+    w->setPalette(QPalette());
+    return;
+  }
   QPalette p = w->palette();
   p.setColor(QPalette::Window, farbe);
   p.setColor(QPalette::Button, farbe);
@@ -112,6 +117,11 @@ void Flaeche_faerben(QWidget* w, const QColor& farbe) {
 }
 
 void Hintergrund_setzen(QWidget* w, const QColor& farbe) {
+  w->setAutoFillBackground(true);
+  if (!Eigene_Farben_aktiv()) {
+    w->setPalette(QPalette());
+    return;
+  }
   QPalette p = w->palette();
   p.setColor(QPalette::Window, farbe);
   w->setPalette(p);
@@ -119,6 +129,7 @@ void Hintergrund_setzen(QWidget* w, const QColor& farbe) {
 }
 
 void Schriftfarbe_setzen(QWidget* w, const QColor& farbe) {
+  if (!Eigene_Farben_aktiv()) return;
   QPalette p = w->palette();
   p.setColor(QPalette::WindowText, farbe);
   p.setColor(QPalette::ButtonText, farbe);
@@ -442,11 +453,7 @@ void TForm1::FormCreate() {
 
   Panel2->show();
   Panel1->show();
-  for (QLabel* l : {Label1, Label2, Label3}) Schriftfarbe_setzen(l, Farbe(Farbwerte.int32(Farbsatz::Titelschrift)));
-  setColor(Farbe(Farbwerte.int32(Farbsatz::Hauptgrund)));
-  Flaeche_faerben(Panel6, Farbe(Farbwerte.int32(Farbsatz::Haupt_Datengrund)));
-  Flaeche_faerben(Panel5, Farbe(Farbwerte.int32(Farbsatz::Umrandung)));
-  Flaeche_faerben(Panel1, Farbe(Farbwerte.int32(Farbsatz::Menueleiste)));
+  Farben_setzen();
 
   Beschriftungen_setzen();
   // After the captions: the unit term's caption takes part in the fitting.
@@ -461,12 +468,20 @@ void TForm1::FormCreate() {
     w->setFont(statusschrift);
 
   schrift();
+  maximieren(this);
+}
+
+void TForm1::Farben_setzen() {
+  for (QLabel* l : {Label1, Label2, Label3}) Schriftfarbe_setzen(l, Farbe(Farbwerte.int32(Farbsatz::Titelschrift)));
+  setColor(Farbe(Farbwerte.int32(Farbsatz::Hauptgrund)));
+  Flaeche_faerben(Panel6, Farbe(Farbwerte.int32(Farbsatz::Haupt_Datengrund)));
+  Flaeche_faerben(Panel5, Farbe(Farbwerte.int32(Farbsatz::Umrandung)));
+  Flaeche_faerben(Panel1, Farbe(Farbwerte.int32(Farbsatz::Menueleiste)));
+  Hintergrund_setzen(Panel2, Farbe(Farbwerte.int32(Farbsatz::Datenbildgrund)));
   Hintergrund_setzen(Panel4, Farbe(Farbwerte.int32(Farbsatz::Ausgabe_Datengrund)));
   // The caption's font colour as Bildschirm gives it later, so that it reads
   // under any visual style from the start.
   Schriftfarbe_setzen(Panel4, Farbe(Farbwerte.int32(Farbsatz::Haupt_Kopfschrift)));
-
-  maximieren(this);
 }
 
 void TForm1::Beschriftungen_setzen() {
@@ -615,6 +630,11 @@ void TForm1::schrift() { Panel2->schrift(Schriftblock(this)); }
 QColor TForm1::Color() const { return Hauptflaeche_->palette().color(QPalette::Window); }
 
 void TForm1::setColor(const QColor& farbe) {
+  if (!Eigene_Farben_aktiv()) {
+    Hauptflaeche_->setPalette(QPalette());
+    Hauptflaeche_->update();
+    return;
+  }
   QPalette p = Hauptflaeche_->palette();
   p.setColor(QPalette::Window, farbe);
   Hauptflaeche_->setPalette(p);
@@ -672,7 +692,9 @@ void TForm1::FormPaint(QPainter& canvas) {
   const QRect flaeche(0, 0, canvas.device()->width(), canvas.device()->height());
   const QPixmap* bild = Farbwerte.int32(Farbsatz::Hintergrundart) == 0 ? Hintergrundbild() : nullptr;
   if (!bild) {
-    canvas.fillRect(flaeche, Farbe(Farbwerte.int32(Farbsatz::Hauptgrund)));
+    // A visual style paints the window in its own colour; a picture shows under any style.
+    canvas.fillRect(flaeche, Eigene_Farben_aktiv() ? Farbe(Farbwerte.int32(Farbsatz::Hauptgrund))
+                                                   : Hauptflaeche_->palette().color(QPalette::Window));
     return;
   }
   canvas.drawTiledPixmap(flaeche, *bild);

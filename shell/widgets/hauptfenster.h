@@ -92,6 +92,9 @@ class TForm1 : public QMainWindow {
   void opt_lesen1();
   // Caption, colours, status line, data-screen switch; ends with Datenbild_setzen.
   void Titel_setzen();
+  // The panels in the colours of the colour record, or in the visual
+  // style's own when a named style is active.
+  void Farben_setzen();
   void Statustext(const QString& text);
   void Datenbild_setzen();
   // Two views of the data screen that other windows refresh directly.

@@ -72,6 +72,7 @@ int Hauptprogramm(QApplication& app, const QString& datenordner, bool hauptschle
   hauptfenster.Passwortdialog = &passwortdialog;
   // An empty or missing style name means the program's own colours.
   style_lesen(&hauptfenster);
+  hauptfenster.Farben_setzen();
 
   // Every dialog exists now: the no-house question may be asked.
   hauptfenster.Alle_Dialoge_erstellt();

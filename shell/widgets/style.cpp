@@ -57,7 +57,13 @@ void style_lesen(QWidget* hauptfenster) {
   if (hauptfenster) hauptfenster->setWindowState(hauptfenster->windowState() | Qt::WindowMaximized);
 }
 
+bool Eigene_Farben_aktiv() { return Stilname.isEmpty() || Stilname == QLatin1String("Windows"); }
+
 void Hintergrund_setzen(QWidget* w, qint32 farbwert) {
+  if (!Eigene_Farben_aktiv()) {
+    w->setPalette(QPalette());
+    return;
+  }
   QPalette p = w->palette();
   p.setColor(QPalette::Window, Farbe(farbwert));
   w->setPalette(p);

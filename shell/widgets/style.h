@@ -12,7 +12,12 @@ class QWidget;
 QColor Farbe(qint32 wert);
 qint32 Farbwert(const QColor& farbe);
 
-// A panel's or window's background in a colour value of the colour record.
+// True while the program's own colours apply: no visual style, "Windows".
+// Under a named style the style's palette colours the windows.
+bool Eigene_Farben_aktiv();
+
+// A panel's or window's background in a colour value of the colour record;
+// under a named style the style's own background.
 void Hintergrund_setzen(QWidget* w, qint32 farbwert);
 
 // Where a window of `fenster` size goes on a screen of `bildschirm` size:
