@@ -1,0 +1,229 @@
+#include "watcher/core/waechter.h"
+
+#include <QFile>
+
+#include "records/core/datenhaltung.h"
+#include "records/core/objektdatei.h"
+#include "shell/core/termine.h"
+#include "tests/support/data_folder.h"
+
+using waechter::Faelliges;
+using waechter::Laufende;
+
+namespace {
+
+const QDate kHeute(2027, 3, 15);
+
+QByteArray Buchung(QStringView wohnung, QStringView termin, qint32 vorlauf, qint32 ueberwacht = 1) {
+  Objektsatz s;
+  s.setText(Objektsatz::Wohnung, wohnung);
+  s.setText(Objektsatz::Rubrik, u"Heizung");
+  s.setText(Objektsatz::Bezeichnung, u"Wartung");
+  s.setText(Objektsatz::Datum, u"01.01.2027");
+  s.setText(Objektsatz::Termindatum, termin);
+  s.setInt32(Objektsatz::Vorlauf, vorlauf);
+  s.setInt32(Objektsatz::Termin_ueberwacht, ueberwacht);
+  return s.bytes();
+}
+
+QByteArray Termin(QStringView name, QStringView datum, qint32 vorlauf) {
+  TerminSatz s;
+  s.setText(TerminSatz::Name, name);
+  s.setText(TerminSatz::Ort, u"Rathaus");
+  s.setText(TerminSatz::Terminbezeichnung, u"Abnahme");
+  s.setText(TerminSatz::Datum, datum);
+  s.setText(TerminSatz::Uhrzeit, u"10:30");
+  s.setInt32(TerminSatz::Vorlauf, vorlauf);
+  return s.bytes();
+}
+
+// The first value of each item, with its house (or "T" for an appointment).
+QStringList Gezeigt(const QList<Faelliges>& eintraege) {
+  QStringList out;
+  for (const Faelliges& e : eintraege)
+    out << (e.art == Faelliges::Art::Termin ? QStringLiteral("T:") : e.objekt + QLatin1Char(':')) + e.werte.value(0);
+  return out;
+}
+
+class WaechterTest : public DataFolderTest {
+ protected:
+  void SetUp() override {
+    DataFolderTest::SetUp();
+    Optionen.clear();
+  }
+};
+
+struct Faelligkeitsfall {
+  const char* name;
+  const char* termin;
+  qint32 vorlauf;
+  qint32 ueberwacht;
+  bool faellig;
+};
+
+TEST_F(WaechterTest, DueDateCasesAgainstAFixedDay) {
+  const Faelligkeitsfall faelle[] = {
+      {"due today", "15.03.2027", 0, 1, true},
+      {"due within the advance days", "17.03.2027", 3, 1, true},
+      {"first day of the window", "18.03.2027", 3, 1, true},
+      {"the day before the window opens", "19.03.2027", 3, 1, false},
+      {"past", "14.03.2027", 5, 1, false},
+      {"blank mask", "  .  .    ", 0, 1, false},
+      {"empty", "", 0, 1, false},
+      {"unwatched", "15.03.2027", 0, 0, false},
+      {"flag neither 0 nor 1", "15.03.2027", 0, 2, false},
+      {"no date", "3x.03.2027", 0, 1, false},
+      {"one-digit day and month", "5.4.2027", 30, 1, true},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    // A due booking behind the case shows that nothing after it is lost.
+    writeFile("Haus.kvd", Buchung(u"Fall", QString::fromLatin1(fall.termin), fall.vorlauf, fall.ueberwacht) +
+                              Buchung(u"Danach", u"15.03.2027", 0));
+    const QStringList erwartet = fall.faellig ? QStringList{"Haus:Fall", "Haus:Danach"} : QStringList{"Haus:Danach"};
+    EXPECT_EQ(Gezeigt(waechter::Faellige_Eintraege(kHeute)), erwartet);
+  }
+}
+
+TEST_F(WaechterTest, BookingsOfEveryHouseComeBeforeTheAppointments) {
+  writeFile("Bhaus.kvd", Buchung(u"B1", u"15.03.2027", 0) + Buchung(u"B2", u"16.03.2027", 1));
+  writeFile("ahaus.kvd", Buchung(u"A1", u"20.03.2027", 10) + Buchung(u"A2", u"01.01.2027", 0) +
+                             Buchung(u"A3", u"15.03.2027", 0));
+  writeFile("Termin.trm", Termin(u"Meier", u"15.03.2027", 0) + Termin(u"Leer", u"  .  .    ", 0) +
+                              Termin(u"Kaputt", u"99.99.2027", 0) + Termin(u"Schulz", u"16.03.2027", 2));
+  const QList<Faelliges> e = waechter::Faellige_Eintraege(kHeute);
+  EXPECT_EQ(Gezeigt(e), (QStringList{"ahaus:A1", "ahaus:A3", "Bhaus:B1", "Bhaus:B2", "T:Meier", "T:Schulz"}));
+  ASSERT_EQ(e.size(), 6);
+  EXPECT_EQ(e[0].beschriftungen, (QStringList{"Wohnung", "Rubrik", "Bezeichnung", "Termin"}));
+  EXPECT_EQ(e[0].werte, (QStringList{"A1", "Heizung", "Wartung", "20.03.2027"}));
+  EXPECT_EQ(e[4].beschriftungen,
+            (QStringList{"Name", "Ort", "Terminbezeichnung", "Datum              Zeit"}));
+  EXPECT_EQ(e[4].werte, (QStringList{"Meier", "Rathaus", "Abnahme", "15.03.2027         10:30"}));
+}
+
+TEST_F(WaechterTest, HowTheRunEnds) {
+  struct Fall {
+    const char* name;
+    bool buchung, termin;
+    Laufende ende;
+  } const faelle[] = {
+      {"nothing due", false, false, Laufende::Sofort_beenden},
+      {"only bookings", true, false, Laufende::Fenster_bleibt},
+      {"only appointments", false, true, Laufende::Nach_letztem_beenden},
+      {"both", true, true, Laufende::Nach_letztem_beenden},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    QFile::remove(path("Haus.kvd"));
+    QFile::remove(path("Termin.trm"));
+    writeFile("Haus.kvd", Buchung(u"W", fall.buchung ? u"15.03.2027" : u"01.03.2027", 0));
+    writeFile("Termin.trm", Termin(u"N", fall.termin ? u"15.03.2027" : u"01.03.2027", 0));
+    EXPECT_EQ(waechter::Laufende_bestimmen(waechter::Faellige_Eintraege(kHeute)), fall.ende);
+  }
+}
+
+TEST(Fenstertitel, WeekdayAndDate) {
+  EXPECT_EQ(waechter::Fenstertitel(QDate(2027, 3, 15)), QStringLiteral("Heute ist Montag der  15.03.2027"));
+  EXPECT_EQ(waechter::Fenstertitel(QDate(2027, 3, 17)), QStringLiteral("Heute ist Mittwoch der  17.03.2027"));
+}
+
+// Bytes that differ from file to file and from any default.
+QByteArray Muster(int laenge, char start) {
+  QByteArray b(laenge, '\0');
+  for (int i = 0; i < laenge; ++i) b[i] = char(start + i * 7);
+  return b;
+}
+
+bool Waechterbyte(int i) {
+  for (const auto& bereich : Optionssatz::WaechterBereiche)
+    if (i >= bereich[0] && i < bereich[1]) return true;
+  return false;
+}
+
+TEST_F(WaechterTest, SavingChangesOnlyTheWatchersBytes) {
+  struct Fall {
+    const char* name;
+    int laenge;
+    int laenge_danach;
+  } const faelle[] = {
+      {"a whole record", 1076, 1076},
+      {"a longer file", 1500, 1500},
+      {"a short file", 300, 1076},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Optionen.clear();
+    writeFile("Domivo.opt", Muster(fall.laenge, 1));
+    waechter::opt_lesen();
+    // Domivo rewrites its record while the watcher runs.
+    const QByteArray domivo = Muster(fall.laenge, 3);
+    writeFile("Domivo.opt", domivo);
+    Optionen.setInt32(Optionssatz::Groesse_Termine, 14);
+    Optionen.setText(Optionssatz::Schriftname, u"Arial");
+    ASSERT_TRUE(waechter::opt_speichern());
+    const QByteArray danach = readFile("Domivo.opt");
+    ASSERT_EQ(danach.size(), fall.laenge_danach);
+    for (int i = 0; i < danach.size(); ++i) {
+      if (Waechterbyte(i))
+        ASSERT_EQ(danach[i], Optionen.bytes()[i]) << "watcher byte " << i;
+      else
+        ASSERT_EQ(danach[i], i < domivo.size() ? domivo[i] : '\0') << "Domivo byte " << i;
+    }
+    EXPECT_TRUE(writeErrors_.isEmpty());
+  }
+}
+
+TEST_F(WaechterTest, ReadingTakesOnlyTheLeadingBytes) {
+  writeFile("Domivo.opt", Muster(1076, 5));
+  waechter::opt_lesen();
+  EXPECT_EQ(Optionen.bytes().left(Optionssatz::WaechterLaenge), Muster(1076, 5).left(Optionssatz::WaechterLaenge));
+  EXPECT_EQ(Optionen.bytes().mid(Optionssatz::WaechterLaenge), QByteArray(1076 - 656, '\0'));
+
+  // A short file: what is there is kept, the rest reads as zero.
+  writeFile("Domivo.opt", Muster(600, 9));
+  waechter::opt_lesen();
+  EXPECT_EQ(Optionen.bytes().left(600), Muster(600, 9));
+  EXPECT_EQ(Optionen.int32(Optionssatz::Melodie), 0);
+}
+
+TEST_F(WaechterTest, AMissingFileIsCreatedWhole) {
+  waechter::opt_lesen();  // nothing to read: Optionen stays zero
+  Optionen.setInt32(Optionssatz::Melodie, 1);
+  ASSERT_TRUE(waechter::opt_speichern());
+  const QByteArray b = readFile("Domivo.opt");
+  ASSERT_EQ(b.size(), 1076);
+  EXPECT_EQ(b, Optionen.bytes());
+}
+
+TEST_F(WaechterTest, DefaultsResetOnlyTheWatchersFields) {
+  const QByteArray alt = Muster(1076, 2);
+  writeFile("Domivo.opt", alt);
+  waechter::opt_lesen();
+  const qint32 eigene = Optionen.int32(Optionssatz::Eigene_Farben);
+  ASSERT_TRUE(waechter::opt_anlegen());
+  Optionen.clear();
+  waechter::opt_lesen();
+  EXPECT_EQ(Optionen.int32(Optionssatz::Groesse_Ueberschrift), 18);
+  EXPECT_EQ(Optionen.int32(Optionssatz::Groesse_Termine), 10);
+  EXPECT_EQ(Optionen.int32(Optionssatz::Dialogmodus), 2);
+  EXPECT_EQ(Optionen.int32(Optionssatz::Melodie), 0);
+  EXPECT_EQ(Optionen.int32(Optionssatz::Farbe_Termine), 0x896B5C);
+  EXPECT_EQ(Optionen.int32(Optionssatz::Farbe_Ueberschrift), 0x533D1E);
+  EXPECT_EQ(Optionen.int32(Optionssatz::Farbe_Terminueberschrift), 0x644924);
+  EXPECT_EQ(Optionen.text(Optionssatz::Schriftname), QStringLiteral("Book Antiqua"));
+  EXPECT_EQ(Optionen.int32(Optionssatz::Eigene_Farben), eigene);
+  const QByteArray neu = readFile("Domivo.opt");
+  ASSERT_EQ(neu.size(), 1076);
+  for (int i = 0; i < 1076; ++i)
+    if (!Waechterbyte(i)) ASSERT_EQ(neu[i], alt[i]) << i;
+}
+
+TEST(Farbwert, WindowsByteOrder) {
+  const auto c = waechter::Farbanteile(0x533D1E);
+  EXPECT_EQ(c.rot, 0x1E);
+  EXPECT_EQ(c.gruen, 0x3D);
+  EXPECT_EQ(c.blau, 0x53);
+  EXPECT_EQ(waechter::Farbwert(0x1E, 0x3D, 0x53), 0x533D1E);
+}
+
+}  // namespace

@@ -1,0 +1,236 @@
+#include "watcher/core/waechter.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cstring>
+
+#include "platform/core/cp1252.h"
+#include "platform/core/dates.h"
+#include "platform/core/files.h"
+#include "platform/core/record.h"
+#include "records/core/datenhaltung.h"
+#include "records/core/hausdateien.h"
+#include "records/core/objektdatei.h"
+#include "shell/core/termine.h"
+
+namespace waechter {
+namespace {
+
+const QString kOptionsdatei = QStringLiteral("Domivo.opt");
+const QString kStildatei = QStringLiteral("Styledat1.txt");
+
+// A stored date field equal to the empty mask, byte for byte.
+bool istLeermaske(const char* feld) {
+  return quint8(feld[0]) == 10 && std::memcmp(feld + 1, dates::kEmptyMask, 10) == 0;
+}
+
+std::optional<QDate> gespeichertesDatum(const char* feld, int laenge) {
+  return dates::parse(feld + 1, kurztextLength(feld, laenge));
+}
+
+// The whole file; a file that cannot be opened reads as empty.
+QByteArray lesen(const QString& pfad) {
+  QFile f(pfad);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return f.readAll();
+}
+
+void Buchungen(const QString& objekt, const QDate& heute, QList<Faelliges>& out) {
+  const QByteArray daten = lesen(files::resolve(Datenordner, objekt + QStringLiteral(".kvd")));
+  const qsizetype n = daten.size() / Objektsatz::Size;
+  for (qsizetype i = 0; i < n; ++i) {
+    const char* satz = daten.constData() + i * Objektsatz::Size;
+    // Only bookings whose due date the user asked to be watched.
+    if (readInt32(satz, Objektsatz::Termin_ueberwacht) != 1) continue;
+    const char* feld = satz + Objektsatz::Termindatum.offset;
+    if (istLeermaske(feld)) continue;
+    const auto d = gespeichertesDatum(feld, Objektsatz::Termindatum.length);
+    if (!d || !Ist_faellig(*d, readInt32(satz, Objektsatz::Vorlauf), heute)) continue;
+    Faelliges e;
+    e.art = Faelliges::Art::Buchung;
+    e.objekt = objekt;
+    e.beschriftungen = {QStringLiteral("Wohnung"), QStringLiteral("Rubrik"), QStringLiteral("Bezeichnung"),
+                        QStringLiteral("Termin")};
+    e.werte = {readText(satz, Objektsatz::Wohnung), readText(satz, Objektsatz::Rubrik),
+               readText(satz, Objektsatz::Bezeichnung), readText(satz, Objektsatz::Termindatum)};
+    out.append(e);
+  }
+}
+
+// An appointment date at or below the empty mask (character codes, a prefix
+// being the smaller) is no date at all: the empty text and the mask itself.
+bool terminOhneDatum(const QString& datum) { return datum <= QLatin1String(dates::kEmptyMask); }
+
+void Termine(const QDate& heute, QList<Faelliges>& out) {
+  if (!files::existsAnyCase(Datenordner, QStringLiteral("Termin.trm"))) return;
+  const QByteArray daten = lesen(files::resolve(Datenordner, QStringLiteral("Termin.trm")));
+  const qsizetype n = daten.size() / TerminSatz::Size;
+  for (qsizetype i = 0; i < n; ++i) {
+    const char* satz = daten.constData() + i * TerminSatz::Size;
+    const QString datum = readText(satz, TerminSatz::Datum);
+    if (terminOhneDatum(datum)) continue;
+    const auto d = dates::parse(datum);
+    if (!d || !Ist_faellig(*d, readInt32(satz, TerminSatz::Vorlauf), heute)) continue;
+    Faelliges e;
+    e.art = Faelliges::Art::Termin;
+    e.beschriftungen = {QStringLiteral("Name"), QStringLiteral("Ort"), QStringLiteral("Terminbezeichnung"),
+                        QStringLiteral("Datum") + QString(14, QLatin1Char(' ')) + QStringLiteral("Zeit")};
+    e.werte = {readText(satz, TerminSatz::Name), readText(satz, TerminSatz::Ort),
+               readText(satz, TerminSatz::Terminbezeichnung),
+               datum + QString(9, QLatin1Char(' ')) + readText(satz, TerminSatz::Uhrzeit)};
+    out.append(e);
+  }
+}
+
+bool schreibenAn(QFile& f, qint64 pos, const QByteArray& bytes) {
+  return f.seek(pos) && f.write(bytes) == bytes.size();
+}
+
+}  // namespace
+
+bool Ist_faellig(const QDate& d, qint64 vorlauf, const QDate& heute) {
+  const qint64 tag = dates::dayNumber(d);
+  const qint64 h = dates::dayNumber(heute);
+  return tag - vorlauf <= h && h <= tag;
+}
+
+QList<Faelliges> Faellige_Eintraege(const QDate& heute) {
+  QList<Faelliges> out;
+  for (const QString& objekt : Objektnamen()) Buchungen(objekt, heute, out);
+  Termine(heute, out);
+  return out;
+}
+
+Laufende Laufende_bestimmen(const QList<Faelliges>& eintraege) {
+  if (eintraege.isEmpty()) return Laufende::Sofort_beenden;
+  for (const Faelliges& e : eintraege)
+    if (e.art == Faelliges::Art::Termin) return Laufende::Nach_letztem_beenden;
+  return Laufende::Fenster_bleibt;
+}
+
+QString Fenstertitel(const QDate& heute) {
+  return QStringLiteral("Heute ist ") + dates::weekdayName(heute).left(10) + QStringLiteral(" der  ") +
+         dates::format(heute);
+}
+
+void opt_lesen() {
+  if (!files::existsAnyCase(Datenordner, kOptionsdatei)) return;
+  QFile f(files::resolve(Datenordner, kOptionsdatei));
+  if (!f.open(QIODevice::ReadOnly)) return;
+  const QByteArray kopf = f.read(Optionssatz::WaechterLaenge);
+  if (f.error() != QFileDevice::NoError) return;
+  Optionen.clear();
+  Optionen.assign(kopf);
+}
+
+bool opt_speichern() {
+  if (!files::existsAnyCase(Datenordner, kOptionsdatei)) {
+    // Nothing to share yet: the file is created whole.
+    QSaveFile neu(Datenordner + kOptionsdatei);
+    if (!files::openRewrite(neu)) return false;
+    neu.write(Optionen.bytes());
+    return files::commitRewrite(neu);
+  }
+  // Domivo owns every other byte and may have changed them since we read
+  // the file: patch only our own bytes, in place.
+  const QString pfad = files::resolve(Datenordner, kOptionsdatei);
+  QFile f(pfad);
+  if (!f.open(QIODevice::ReadWrite)) {
+    files::reportWriteError(pfad, f.error());
+    return false;
+  }
+  // A short file grows to a whole record (zeros behind its bytes); a longer
+  // one keeps its length.
+  if (f.size() < Optionssatz::Size && !f.resize(Optionssatz::Size)) {
+    files::reportWriteError(pfad, f.error());
+    return false;
+  }
+  for (const auto& bereich : Optionssatz::WaechterBereiche) {
+    const QByteArray teil = Optionen.bytes().mid(bereich[0], bereich[1] - bereich[0]);
+    if (!schreibenAn(f, bereich[0], teil)) {
+      files::reportWriteError(pfad, f.error());
+      return false;
+    }
+  }
+  if (!f.flush()) {
+    files::reportWriteError(pfad, f.error());
+    return false;
+  }
+  return true;
+}
+
+void Grundwerte_setzen(Optionssatz& satz) {
+  satz.setInt32(Optionssatz::Groesse_Ueberschrift, 18);
+  satz.setInt32(Optionssatz::Groesse_Termine, 10);
+  satz.setInt32(Optionssatz::Dialogmodus, 2);
+  satz.setInt32(Optionssatz::Melodie, 0);
+  satz.setText(Optionssatz::Schriftname, u"Book Antiqua");
+  satz.setInt32(Optionssatz::Farbe_Termine, 0x896B5C);
+  satz.setInt32(Optionssatz::Farbe_Ueberschrift, 0x533D1E);
+  satz.setInt32(Optionssatz::Farbe_Terminueberschrift, 0x644924);
+}
+
+bool opt_anlegen() {
+  Grundwerte_setzen(Optionen);
+  return opt_speichern();
+}
+
+QString Stildatei_lesen() {
+  QFile f(files::resolve(Datenordner, kStildatei));
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  QByteArray zeile = f.readLine();
+  while (zeile.endsWith('\n') || zeile.endsWith('\r')) zeile.chop(1);
+  return cp1252::decode(zeile);
+}
+
+bool Stildatei_schreiben(const QString& name) {
+  QSaveFile out(files::resolve(Datenordner, kStildatei));
+  if (!files::openRewrite(out)) return false;
+  out.write(cp1252::encode(name));
+  return files::commitRewrite(out);
+}
+
+QString Startfehlertext(int code) {
+  switch (code) {
+    case 0: return QStringLiteral("Zuwenig Speicher, ausführbare Datei war zerstört, Relokationswerte waren ungültig");
+    case 2: return QStringLiteral("Datei wurde nicht gefunden.");
+    case 3: return QStringLiteral("Verzeichnis wurde nicht gefunden.");
+    case 5:
+      return QStringLiteral(
+          "Fehler beim gemeinsamen Zugriff auf eine Datei im Netz oder Fehler beim Zugriff auf eine gesperrte "
+          "Datei im Netz.");
+    case 6: return QStringLiteral("Bibliothek forderte separate Datensegmente für jede Task an.");
+    case 8: return QStringLiteral("Zuwenig Speicher, um die Anwendung zu starten.");
+    case 10: return QStringLiteral("Falsche Windows-Version.");
+    case 11:
+      return QStringLiteral(
+          "Ungültige ausführbare Datei. Entweder keine Windows-Anwendung oder Fehler in der EXE-Datei.");
+    case 12: return QStringLiteral("Anwendung für ein anderes Betriebssystem.");
+    case 13: return QStringLiteral("Anwendung für MS-DOS 4.0.");
+    case 14: return QStringLiteral("Typ der ausführbaren Datei unbekannt.");
+    case 15: return QStringLiteral("Versuch, eine Real-Mode-Anwendung (für eine frühere Windows-Version) zu laden.");
+    case 16:
+      return QStringLiteral(
+          "Versuch, eine zweite Instanz einer ausführbaren Datei mit mehreren Datensegmenten, die nicht als nur "
+          "lesbar gekennzeichnet waren, zu laden.");
+    case 19:
+      return QStringLiteral(
+          "Versuch, eine komprimierte ausführbare Datei zu laden. Die Datei muß dekomprimiert werden, bevor sie "
+          "geladen werden kann.");
+    case 20:
+      return QStringLiteral(
+          "Ungültige dynamische Linkbibliothek (DLL). Eine der DLLs, die benötigt wurde, um die Anwendung "
+          "auszuführen, war beschädigt.");
+    case 21: return QStringLiteral("Anwendung benötigt Windows-32-Bit-Erweiterungen.");
+    default: return {};
+  }
+}
+
+QString Aenderungsprogramm() {
+  const QFileInfo info(files::resolve(Datenordner, QStringLiteral("Tessvik.exe")));
+  if (!info.isFile() || !info.isExecutable()) return {};
+  return info.absoluteFilePath();
+}
+
+}  // namespace waechter
