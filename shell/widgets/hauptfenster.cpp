@@ -1,5 +1,7 @@
 #include "shell/widgets/hauptfenster.h"
 
+#include "platform/core/programme.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
@@ -718,41 +720,7 @@ void TForm1::FormKeyUp(int taste) {
   if (taste == Qt::Key_F12) AufverfgbareUpdatesprfen2Click();
 }
 
-QString TForm1::Startfehlertext(int fehler) {
-  switch (fehler) {
-    case 0: return QStringLiteral("Zuwenig Speicher, ausführbare Datei war zerstört, Relokationswerte waren ungültig");
-    case 2: return QStringLiteral("Datei wurde nicht gefunden.");
-    case 3: return QStringLiteral("Verzeichnis wurde nicht gefunden.");
-    case 5:
-      return QStringLiteral(
-          "Fehler beim gemeinsamen Zugriff auf eine Datei im Netz oder Fehler beim Zugriff auf eine gesperrte Datei im "
-          "Netz.");
-    case 6: return QStringLiteral("Bibliothek forderte separate Datensegmente für jede Task an.");
-    case 8: return QStringLiteral("Zuwenig Speicher, um die Anwendung zu starten.");
-    case 10: return QStringLiteral("Falsche Windows-Version.");
-    case 11:
-      return QStringLiteral(
-          "Ungültige ausführbare Datei. Entweder keine Windows-Anwendung oder Fehler in der EXE-Datei.");
-    case 12: return QStringLiteral("Anwendung für ein anderes Betriebssystem.");
-    case 13: return QStringLiteral("Anwendung für MS-DOS 4.0.");
-    case 14: return QStringLiteral("Typ der ausführbaren Datei unbekannt.");
-    case 15: return QStringLiteral("Versuch, eine Real-Mode-Anwendung (für eine frühere Windows-Version) zu laden.");
-    case 16:
-      return QStringLiteral(
-          "Versuch, eine zweite Instanz einer ausführbaren Datei mit mehreren Datensegmenten, die nicht als nur lesbar "
-          "gekennzeichnet waren, zu laden.");
-    case 19:
-      return QStringLiteral(
-          "Versuch, eine komprimierte ausführbare Datei zu laden. Die Datei muß dekomprimiert werden, bevor sie geladen "
-          "werden kann.");
-    case 20:
-      return QStringLiteral(
-          "Ungültige dynamische Linkbibliothek (DLL). Eine der DLLs, die benötigt wurde, um die Anwendung auszuführen, "
-          "war beschädigt.");
-    case 21: return QStringLiteral("Anwendung benötigt Windows-32-Bit-Erweiterungen.");
-    default: return QString();
-  }
-}
+QString TForm1::Startfehlertext(int fehler) { return ::Startfehlertext(fehler); }
 
 void TForm1::Hilfe_Aufrufen(int Kontext) {
   // The desktop's viewer opens the file at its start; the context stays
@@ -771,13 +739,7 @@ void TForm1::Allgemein1Click() { Hilfe_Aufrufen(150); }
 void TForm1::SobeginnenSie1Click() { Hilfe_Aufrufen(2900); }
 
 void TForm1::AufverfgbareUpdatesprfen2Click() {
-  const QString pfad = files::resolve(Datenordner, kUpdater);
-  const QFileInfo info(pfad);
-  int fehler = 0;
-  if (!info.isFile())
-    fehler = 2;
-  else if (!info.isExecutable() || !QProcess::startDetached(pfad, {}, Datenordner))
-    fehler = 11;
+  const int fehler = Programm_starten(files::resolve(Datenordner, kUpdater), Datenordner);
   if (fehler != 0) {
     // The program keeps running: nothing has taken over.
     messages::information(Startfehlertext(fehler));

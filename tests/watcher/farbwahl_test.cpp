@@ -89,7 +89,9 @@ TEST_F(FarbwahlTest, StyleModeStoresOnlyOfferedNames) {
     d->Edit5->setText(fall.text);
     QTest::mouseClick(d->Button1, Qt::LeftButton);
     EXPECT_EQ(QFile::exists(path("Styledat1.txt")), fall.gespeichert);
-    if (fall.gespeichert) EXPECT_EQ(readFile("Styledat1.txt"), fall.text.toLatin1());
+    if (fall.gespeichert) {
+      EXPECT_EQ(readFile("Styledat1.txt"), fall.text.toLatin1());
+    }
   }
 }
 

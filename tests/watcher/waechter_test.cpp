@@ -214,8 +214,11 @@ TEST_F(WaechterTest, DefaultsResetOnlyTheWatchersFields) {
   EXPECT_EQ(Optionen.int32(Optionssatz::Eigene_Farben), eigene);
   const QByteArray neu = readFile("Domivo.opt");
   ASSERT_EQ(neu.size(), 1076);
-  for (int i = 0; i < 1076; ++i)
-    if (!Waechterbyte(i)) ASSERT_EQ(neu[i], alt[i]) << i;
+  for (int i = 0; i < 1076; ++i) {
+    if (!Waechterbyte(i)) {
+      ASSERT_EQ(neu[i], alt[i]) << i;
+    }
+  }
 }
 
 TEST(Farbwert, WindowsByteOrder) {

@@ -76,7 +76,5 @@ inline qint32 Farbwert(int rot, int gruen, int blau) {
 // What "Ändern" shows for a start error of the change program; empty for
 // codes without a text.
 QString Startfehlertext(int code);
-// Path of the change program when it can be started, else empty.
-QString Aenderungsprogramm();
 
 }  // namespace waechter

@@ -1,5 +1,8 @@
 #include "watcher/widgets/tanzeigen.h"
 
+#include "platform/core/files.h"
+#include "platform/core/programme.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -205,12 +208,8 @@ TForm15* Tanzeigen::Einstellungen() const { return dialog_.data(); }
 void Tanzeigen::Button1Click() { Naechster_Signal = 1; }
 
 void Tanzeigen::Button2Click() {
-  const QString programm = Aenderungsprogramm();
-  if (programm.isEmpty()) {
-    messages::information(Startfehlertext(2));
-    return;
-  }
-  if (!QProcess::startDetached(programm, {}, Datenordner)) messages::information(Startfehlertext(11));
+  const int fehler = Programm_starten(files::resolve(Datenordner, QStringLiteral("Tessvik.exe")), Datenordner);
+  if (fehler != 0) messages::information(Startfehlertext(fehler));
 }
 
 void Tanzeigen::Button3Click() {
