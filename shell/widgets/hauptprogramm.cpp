@@ -9,6 +9,7 @@
 #include "platform/widgets/messages.h"
 #include "records/core/datenhaltung.h"
 #include "records/core/objektstamm.h"
+#include "records/widgets/bildanzeige.h"
 #include "shell/core/shell_modul.h"
 #include "shell/core/startpasswort.h"
 #include "shell/widgets/hauptfenster.h"
@@ -73,6 +74,8 @@ int Hauptprogramm(QApplication& app, const QString& datenordner, bool hauptschle
   // An empty or missing style name means the program's own colours.
   style_lesen(&hauptfenster);
   hauptfenster.Farben_setzen();
+
+  TBild bildanzeige;
 
   // Every dialog exists now: the no-house question may be asked.
   hauptfenster.Alle_Dialoge_erstellt();
