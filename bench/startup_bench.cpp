@@ -26,8 +26,8 @@ class Nein : public messages::Answerer {
 };
 
 void leeren(const QString& ordner) {
-  for (const QString& name : {"Domivo.opt", "farben.frb", "Beschriftung.men", "Datenbild.dtb", "Version.ver"})
-    QFile::remove(ordner + QLatin1Char('/') + name);
+  for (const char* name : {"Domivo.opt", "farben.frb", "Beschriftung.men", "Datenbild.dtb", "Version.ver"})
+    QFile::remove(ordner + QLatin1Char('/') + QString::fromLatin1(name));
 }
 
 void vieleHaeuser(const QString& ordner) {

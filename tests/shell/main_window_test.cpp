@@ -366,7 +366,9 @@ TEST_F(MainWindowTest, ButtonWidthFromTheOptionsWithinItsRange) {
       SCOPED_TRACE(k->text().toStdString());
       EXPECT_EQ(k->width(), f.breite);
       // From the standard width on, no caption is cut.
-      if (f.breite >= 70) EXPECT_LE(QFontMetrics(k->font()).horizontalAdvance(k->text()), k->width() - 4);
+      if (f.breite >= 70) {
+        EXPECT_LE(QFontMetrics(k->font()).horizontalAdvance(k->text()), k->width() - 4);
+      }
     }
     EXPECT_EQ(gespeichert(Optionssatz::Knopfbreite), f.breite);
   }
