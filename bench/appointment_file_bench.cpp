@@ -33,12 +33,10 @@
 
 namespace {
 
-
 constexpr int kTermine = 5'000;
 constexpr int kTermineJeTag = 2;
 constexpr double kZiel = 3.0;
 const QDate kErsterTag(2020, 1, 1);
-
 
 QString termindatei() { return ordner().path() + QStringLiteral("/Termin.trm"); }
 

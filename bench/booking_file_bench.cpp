@@ -42,12 +42,10 @@
 
 namespace {
 
-
 constexpr int kBuchungenJeTag = 4;
 constexpr double kZielEinfuegen = 3.0;    // insert and sort: times the copy
 constexpr double kZielDurchlauf = 2.0;    // scan: times the plain read
 const QDate kErsterTag(2000, 1, 1);
-
 
 QString pfad(const QString& name) { return ordner().path() + QLatin1Char('/') + name; }
 QString hausdatei() { return pfad(QStringLiteral("Haus.kvd")); }
@@ -96,7 +94,6 @@ const Buchungen& buchungen(int n) {
   }
   return *b;
 }
-
 
 // The floors, on the booking file as it lies in the folder.
 

@@ -31,12 +31,10 @@
 
 namespace {
 
-
 constexpr int kBuchungen = 100'000;
 constexpr int kBuchungenJeTag = 10;
 constexpr double kZiel = 3.0;
 const QDate kErsterTag(2000, 1, 1);
-
 
 QString hausdatei() { return ordner().path() + QStringLiteral("/Haus.kvd"); }
 

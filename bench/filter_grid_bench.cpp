@@ -29,14 +29,12 @@
 
 namespace {
 
-
 constexpr int kZeilen = 100'000;
 constexpr int kSpalten = 12;
 constexpr int kBetrag = 5;
 constexpr int kDatum = 6;
 constexpr double kZielZeigenMs = 100;
 constexpr double kZielSortierenMs = 300;
-
 
 // The cells of booking i, formatted as the booking list formats them; the
 // dates and amounts are scattered so that sorting has work to do.
