@@ -115,19 +115,6 @@ void Flaeche_faerben(QWidget* w, const QColor& farbe) {
   p.setColor(QPalette::WindowText, Kontrastfarbe(farbe));
   p.setColor(QPalette::ButtonText, Kontrastfarbe(farbe));
   w->setPalette(p);
-  w->setAutoFillBackground(true);
-}
-
-void Hintergrund_setzen(QWidget* w, const QColor& farbe) {
-  w->setAutoFillBackground(true);
-  if (!Eigene_Farben_aktiv()) {
-    w->setPalette(QPalette());
-    return;
-  }
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, farbe);
-  w->setPalette(p);
-  w->setAutoFillBackground(true);
 }
 
 void Schriftfarbe_setzen(QWidget* w, const QColor& farbe) {

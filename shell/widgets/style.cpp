@@ -59,15 +59,18 @@ void style_lesen(QWidget* hauptfenster) {
 
 bool Eigene_Farben_aktiv() { return Stilname.isEmpty() || Stilname == QLatin1String("Windows"); }
 
-void Hintergrund_setzen(QWidget* w, qint32 farbwert) {
+void Hintergrund_setzen(QWidget* w, const QColor& farbe) {
+  w->setAutoFillBackground(true);
   if (!Eigene_Farben_aktiv()) {
     w->setPalette(QPalette());
     return;
   }
   QPalette p = w->palette();
-  p.setColor(QPalette::Window, Farbe(farbwert));
+  p.setColor(QPalette::Window, farbe);
   w->setPalette(p);
 }
+
+void Hintergrund_setzen(QWidget* w, qint32 farbwert) { Hintergrund_setzen(w, Farbe(farbwert)); }
 
 QPoint Befehlsplatz(QSize bildschirm, QSize fenster, int tiefer) {
   // Integer division cuts towards zero, also for a window wider than the screen.

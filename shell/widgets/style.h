@@ -18,6 +18,7 @@ bool Eigene_Farben_aktiv();
 
 // A panel's or window's background in a colour value of the colour record;
 // under a named style the style's own background.
+void Hintergrund_setzen(QWidget* w, const QColor& farbe);
 void Hintergrund_setzen(QWidget* w, qint32 farbwert);
 
 // Where a window of `fenster` size goes on a screen of `bildschirm` size:
