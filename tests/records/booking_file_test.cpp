@@ -8,6 +8,7 @@
 #include "records/core/datenhaltung.h"
 #include "records/core/objektdatei.h"
 #include "tests/support/data_folder.h"
+#include "tests/support/record_fields.h"
 #include "tests/support/file_size_limit.h"
 
 namespace {
@@ -88,13 +89,7 @@ TEST_F(BookingFileTest, LayoutMatchesHandMadeRecord) {
       {Objektsatz::Kundendienst_Bemerkung, u"Notdienst 24 h"},
   };
   Objektsatz neu;
-  for (const Feld& f : texte) {
-    const QString wert = QString::fromUtf16(f.wert);
-    EXPECT_EQ(gelesen.text(f.feld), wert) << "offset " << f.feld.offset;
-    neu.setText(f.feld, wert);
-    const int n = 1 + wert.size();
-    EXPECT_EQ(neu.bytes().mid(f.feld.offset, n), bytes.mid(f.feld.offset, n)) << "offset " << f.feld.offset;
-  }
+  for (const Feld& f : texte) expectTextField(bytes, f.feld, QString::fromUtf16(f.wert));
   EXPECT_EQ(gelesen.int32(Objektsatz::Vorlauf), 14);
   EXPECT_EQ(gelesen.int32(Objektsatz::Termin_ueberwacht), 1);
   EXPECT_DOUBLE_EQ(gelesen.number(Objektsatz::Betrag), -249.9);

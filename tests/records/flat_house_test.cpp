@@ -9,6 +9,7 @@
 #include "records/core/objektstamm.h"
 #include "records/core/wohnung.h"
 #include "tests/support/data_folder.h"
+#include "tests/support/record_fields.h"
 #include "tests/support/file_size_limit.h"
 
 namespace {
@@ -84,13 +85,7 @@ TEST_F(FlatHouseTest, FlatRecordMatchesHandMadeBytes) {
       {WohnungsSatz::Vermietet_am, u"01.04.2019"},
       {WohnungsSatz::Vermietet_bis, u"  .  .    "},
   };
-  for (const Text& t : texte) {
-    SCOPED_TRACE(t.feld.offset);
-    const QString wert = u(t.wert);
-    EXPECT_EQ(gelesen.text(t.feld), wert);
-    neu.setText(t.feld, wert);
-    EXPECT_EQ(neu.bytes().mid(t.feld.offset, 1 + wert.size()), bytes.mid(t.feld.offset, 1 + wert.size()));
-  }
+  for (const Text& t : texte) expectTextField(bytes, t.feld, u(t.wert));
 
   struct Zahl {
     DoubleField feld;
@@ -171,13 +166,7 @@ TEST_F(FlatHouseTest, HouseRecordMatchesHandMadeBytes) {
       {S::Objekt_Beschriftung(4), u"Rücklage"},
   };
   static_assert(std::size(texte) == S::Slots);
-  for (const Text& t : texte) {
-    SCOPED_TRACE(t.feld.offset);
-    const QString wert = u(t.wert);
-    EXPECT_EQ(gelesen.text(t.feld), wert);
-    neu.setText(t.feld, wert);
-    EXPECT_EQ(neu.bytes().mid(t.feld.offset, 1 + wert.size()), bytes.mid(t.feld.offset, 1 + wert.size()));
-  }
+  for (const Text& t : texte) expectTextField(bytes, t.feld, u(t.wert));
   EXPECT_EQ(gelesen.int32(S::Terminzeilenhoehe), 26);
   EXPECT_EQ(gelesen.int32(S::Termin_Nachlauftage), 14);
   EXPECT_EQ(gelesen.int32(S::Termine_farbig), 1);
