@@ -90,7 +90,10 @@ bool openRewrite(QSaveFile& out) {
 bool commitRewrite(QSaveFile& out) {
   // Qt's commit() can report success after the final flush failed, leaving
   // a cut file in place of the old one: flush first and check.
-  if (out.flush() && out.error() == QFileDevice::NoError && out.commit()) return true;
+  if (out.flush() && out.error() == QFileDevice::NoError && out.commit()) {
+    WriteNotifier::instance().announce(out.fileName());
+    return true;
+  }
   const QFileDevice::FileError err = out.error() == QFileDevice::NoError ? QFileDevice::RenameError : out.error();
   out.cancelWriting();
   reportWriteError(out.fileName(), err);
@@ -103,6 +106,15 @@ void reportWriteError(const QString& path, QFileDevice::FileError error) {
     handler()(text);
   else
     QTextStream(stderr) << text << '\n';
+}
+
+WriteNotifier& WriteNotifier::instance() {
+  static WriteNotifier notifier;
+  return notifier;
+}
+
+bool samePath(const QString& a, const QString& b) {
+  return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
 }
 
 }  // namespace files

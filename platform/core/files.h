@@ -3,6 +3,7 @@
 // regard to case (the data may come from a Windows installation), listings
 // sorted by name, and one place where a failed write reaches the user.
 #include <QFileDevice>
+#include <QObject>
 #include <QSaveFile>
 #include <QString>
 #include <QStringList>
@@ -37,5 +38,20 @@ bool commitRewrite(QSaveFile& out);
 
 // The German message for a failed write of `path`.
 QString writeErrorMessage(const QString& path, QFileDevice::FileError error);
+
+// Every completed write of a whole file (rewrite or append) is announced
+// here, so that a window showing record numbers of that file can refresh
+// before they go stale.
+class WriteNotifier : public QObject {
+  Q_OBJECT
+ public:
+  static WriteNotifier& instance();
+  void announce(const QString& path) { Q_EMIT written(path); }
+ Q_SIGNALS:
+  void written(const QString& path);
+};
+
+// True when both paths name the same file (compared as absolute, clean paths).
+bool samePath(const QString& a, const QString& b);
 
 }  // namespace files

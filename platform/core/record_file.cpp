@@ -102,6 +102,7 @@ bool RecordFile::append(QByteArrayView records) const {
     files::reportWriteError(path_, err == QFileDevice::NoError ? QFileDevice::WriteError : err);
     return false;
   }
+  files::WriteNotifier::instance().announce(path_);
   return true;
 }
 

@@ -127,6 +127,10 @@ void Titel_setzen() {
   if (g_dienste.Titel_setzen) g_dienste.Titel_setzen();
 }
 
+void Datenbild_wieder_zeigen() {
+  if (g_dienste.Datenbild_zeigen) g_dienste.Datenbild_zeigen();
+}
+
 void Statustext_zeigen(const QString& text) {
   if (g_dienste.Statustext) g_dienste.Statustext(text);
   if (QCoreApplication::instance()) QCoreApplication::processEvents();

@@ -202,7 +202,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   // KeyPreview: keys reach the window before the control that has the focus.
   qApp->installEventFilter(this);
 
-  Hauptfenster_Dienste_setzen({[this](const QString& t) { Statustext(t); }, [this] { Titel_setzen(); }});
+  Hauptfenster_Dienste_setzen({[this](const QString& t) { Statustext(t); }, [this] { Titel_setzen(); },
+                               [this] { Datenbild_wieder_zeigen(); }});
   g_angemeldet = this;
   FormCreate();
 }

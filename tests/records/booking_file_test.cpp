@@ -264,7 +264,7 @@ TEST_F(BookingFileTest, SortOfReversedFileIsAscendingAndStable) {
   const QByteArray vorher = readFile(QStringLiteral("Haus.kvd"));
   QStringList status;
   int titel = 0;
-  Hauptfenster_Dienste_setzen({[&](const QString& t) { status << t; }, [&] { ++titel; }});
+  Hauptfenster_Dienste_setzen({[&](const QString& t) { status << t; }, [&] { ++titel; }, {}});
 
   ASSERT_TRUE(Objektdatei_sortieren());
 
