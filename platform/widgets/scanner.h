@@ -4,7 +4,8 @@
 // default settings. A scan takes seconds, so it runs off the GUI thread and
 // its picture comes back on the GUI thread. Every SANE call of the process
 // goes through one lock, with SANE started and ended around each use, so
-// a changed SANE_CONFIG_DIR takes effect at the next call.
+// changed configuration files take effect at the next call. (libsane reads
+// SANE_CONFIG_DIR itself only once per process.)
 #include <QImage>
 #include <QList>
 #include <QObject>
