@@ -186,6 +186,8 @@ bool TNicePreview::PrintAll(QPrinter& drucker) {
       return false;
     }
     p.setTransform(abbildung);
+    // What a report draws below or beside its page stays off the paper.
+    p.setClipRect(QRect(0, 0, Seite::PageWidth, Seite::PageHeight));
     seiteAbspielen(p, seiten_.at(i));
   }
   return p.end();
@@ -246,10 +248,23 @@ void TNicePreview::anzeigen() {
 
 // --- printer ---------------------------------------------------------------
 
+namespace {
+
+void standarddruckerSetzen(QPrinter& drucker) {
+  const QPrinterInfo standard = QPrinterInfo::defaultPrinter();
+  if (!standard.isNull()) drucker.setPrinterName(standard.printerName());
+}
+
+}  // namespace
+
 QPrinter& Aktueller_Drucker() {
-  static QPrinter drucker(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+  static QPrinter drucker(QPrinter::HighResolution);
+  static const bool eingerichtet = (standarddruckerSetzen(drucker), true);
+  Q_UNUSED(eingerichtet);
   return drucker;
 }
+
+void Standarddrucker_lesen() { standarddruckerSetzen(Aktueller_Drucker()); }
 
 // --- window ----------------------------------------------------------------
 
@@ -374,7 +389,9 @@ bool TForm14::Pdf_schreiben(const QString& datei) {
 
 void TForm14::Button3Click() {
   if (Form14 == this) Form14 = nullptr;
-  hide();
+  // close(), not hide(): a caller that set WA_DeleteOnClose gets the window freed.
+  close();
+  Datenbild_wieder_zeigen();
   Titel_setzen();
   stamminh_speichern();
 }

@@ -95,6 +95,9 @@ class TNicePreview : public QWidget {
 // The program's current printer: the system's default printer until the
 // user picks another with "Anderen Drucker wählen".
 QPrinter& Aktueller_Drucker();
+// Makes the system's default printer the current printer; with no printer
+// installed the current printer stays as it is.
+void Standarddrucker_lesen();
 
 class TForm14 : public QDialog {
   Q_OBJECT
@@ -129,6 +132,12 @@ class TForm14 : public QDialog {
   // current printer's paper; the current printer stays as it is. False
   // (after a message) when the file could not be written.
   bool Pdf_schreiben(const QString& datei);
+
+  // The reports; each draws all its pages into NicePreview1.
+  void Termine_Drucken();
+  void Kopfzeile_Termine_Drucken();
+  void datensatz_drucken();
+  void Kopfzeile_datensatz_drucken();
 
  protected:
   void showEvent(QShowEvent* e) override;
