@@ -22,6 +22,12 @@ extern qint32 Objektsaetze;
 extern QString Jahr_min, Jahr_max, Datum_erstes, Datum_letztes;
 extern QString Gemerktes_Objekt;
 extern QString Belegname;
+// A scanned receipt waiting in a booking dialog: its name without ".bmp",
+// 1 while it waits to be saved, and 1 when the receipt file list already
+// holds Belegname.
+extern QString Scanname;
+extern qint32 Scan_offen;
+extern qint32 Bild_in_Liste;
 extern qint32 Satznummer;
 extern qint32 Satzanzahl;
 extern QString Kodiertext;

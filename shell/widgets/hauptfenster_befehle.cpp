@@ -10,9 +10,6 @@ void TForm1::FarbenSchrifteneinstellen1Click() {}
 void TForm1::Info1Click() {}
 
 // Booking, search and chart commands.
-void TForm1::Datenerfassen1Click() {}
-void TForm1::Objektbearbeiten1Click() {}
-void TForm1::Wohnungbearbeiten1Click() {}
 void TForm1::Rubrikbearbeiten1Click() {}
 void TForm1::Objektsuchen1Click() {}
 void TForm1::DateninallenObjektensuchen1Click() {}
@@ -36,12 +33,6 @@ void TForm1::Diagrammauswhlen1Click() {}
 void TForm1::Diagrammartauswhlen1Click() {}
 void TForm1::HausenergieStammdaten1Click() {}
 void TForm1::EnergiedatenausKalventobernehmen1Click() {}
-
-// Appointment commands.
-void TForm1::erminerfassen1Click() {}
-void TForm1::ermindateilschen1Click() {}
-void TForm1::erminlisteanzeigenbearbeiten1Click() {}
-void TForm1::erminedrucken1Click() {}
 
 // House and flat commands.
 void TForm1::Objektwechseln1Click() {}

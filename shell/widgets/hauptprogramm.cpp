@@ -10,13 +10,18 @@
 #include "records/core/datenhaltung.h"
 #include "records/core/objektstamm.h"
 #include "records/widgets/bildanzeige.h"
+#include "records/widgets/tform2.h"
+#include "records/widgets/tbearbeiten.h"
 #include "shell/core/shell_modul.h"
 #include "shell/core/startpasswort.h"
 #include "shell/widgets/hauptfenster.h"
+#include "shell/widgets/liste_befehle.h"
 #include "shell/widgets/nachrichten.h"
 #include "shell/widgets/passwort_dialoge.h"
 #include "shell/widgets/splash.h"
 #include "shell/widgets/style.h"
+#include "shell/widgets/tterm_anz.h"
+#include "shell/widgets/ttermi.h"
 
 namespace {
 
@@ -76,6 +81,12 @@ int Hauptprogramm(QApplication& app, const QString& datenordner, bool hauptschle
   hauptfenster.Farben_setzen();
 
   TBild bildanzeige;
+  TForm2 buchungseingabe(&hauptfenster);
+  buchungseingabe.Hilfe_Aufrufen = [&hauptfenster](int kontext) { hauptfenster.Hilfe_Aufrufen(kontext); };
+  TTermi termindialog(&hauptfenster);
+  TTerm_anz terminliste(&hauptfenster);
+  Tbearbeiten buchungsliste;
+  Buchungsliste_anbinden(buchungsliste, hauptfenster);
 
   // Every dialog exists now: the no-house question may be asked.
   hauptfenster.Alle_Dialoge_erstellt();

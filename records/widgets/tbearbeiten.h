@@ -1,0 +1,122 @@
+#pragma once
+// The booking list: the bookings of the active house, or of its active
+// flat, one row per booking, sortable, with the text export every booking
+// table of the program shares. Shown without blocking; it follows every
+// write to its house's booking file, so the record numbers in column 0
+// always name the bookings the row shows.
+#include <QByteArray>
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+
+#include "platform/widgets/filter_grid.h"
+
+class QFrame;
+class QMenu;
+class QPushButton;
+
+// The view kind the list was last filled with: 1 all bookings, 2 the
+// active flat, 3 one Rubrik. It chooses the help context.
+extern qint32 Ansichtsart;
+// The main window's name for the same setting.
+inline qint32& Bearbeitungsart = Ansichtsart;
+
+// Fonts and colours of the list, as the colour record gives them.
+struct Listenaussehen {
+  QString Kopfschriftart;  // titles
+  int Kopfgroesse = 0;
+  QString Datenschriftart;  // cells
+  int Datengroesse = 0;
+  QColor Kopfschrift;
+  QColor Kopfgrund;  // titles, and the cells of column 0
+  QColor Datenschrift;
+  QColor Datengrund;
+  QColor Auswahlzeile_Schrift;  // font colour of the current row
+  QColor Umrandung;             // the button bar
+};
+
+// The export of a grid in Windows-1252: the title row and every data row
+// in their displayed order, each line ended by CR LF, over columns 1 to
+// the last; each cell trimmed of blanks and control characters and
+// followed by "#". A "#" or a line break inside a cell would shift the
+// columns of every reader, so they become "?" and a blank.
+QByteArray Exportdaten(const TFilterGrid& grid);
+// "name" with ".csv" behind it unless it already ends so, in any case.
+QString Exportname(const QString& name);
+
+class Tbearbeiten : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit Tbearbeiten(QWidget* parent = nullptr);
+  ~Tbearbeiten() override;
+
+  // Every booking of AktivesObjekt; sorted by the unit-term column. The
+  // caller shows the window.
+  void daten_ansehen();
+  // The bookings of AktiveWohnung; shows the window when there is one,
+  // otherwise says so and brings the data screen back.
+  void wohnung_ansehen();
+
+  // Creates the column's feature record when missing and sets it.
+  static void NewColFeatures(TFilterGrid& grid, int spalte, int titelGroesse, int datenGroesse,
+                             const QColor& titelSchrift, const QColor& titelGrund, const QColor& datenSchrift,
+                             const QColor& datenGrund, int titelAusrichtung, const QString& titelSchriftart,
+                             const QString& datenSchriftart);
+  static void NewColFeatures1(TFilterGrid& grid, int spalte, int datenAusrichtung, char typ);
+
+  // --- hooks the program fills ------------------------------------------------
+
+  // The look of the list at each filling; without it the grid keeps its own.
+  std::function<Listenaussehen()> Aussehen_holen;
+  // Opens the change dialog on Satznummer (the list is closed by then).
+  std::function<void()> Aendern_oeffnen;
+  // Opens the help file at a context.
+  std::function<void(int)> Hilfe_aufrufen;
+  // The export's save dialog: the chosen file name, empty when cancelled.
+  std::function<QString(const QString& filter)> Exportdatei_waehlen;
+
+  TFilterGrid* FilterGrid1;
+  QFrame* Panel1;
+  QPushButton* Button1;  // "Bearbeiten >>"
+  QPushButton* Button2;  // "Beenden"
+  QPushButton* Button3;  // "Hilfe"
+  QPushButton* Button4;  // "Export nach *.csv"
+  QMenu* PopupMenu1;
+
+ public Q_SLOTS:
+  void FilterGrid1Click();
+  void Button1Click();
+  void FilterGrid1DblClick();
+  void Button2Click();
+  void Button3Click();
+  void Button4Click();
+  void FormCreate();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  enum class Ansicht { Objekt, Wohnung };
+  // Fills the grid with the bookings of `haus` (of `wohnung` in the flat
+  // view); the number of rows found.
+  int fuellen(Ansicht ansicht, const QString& haus, const QString& wohnung);
+  void Spalten_gestalten(Ansicht ansicht);
+  void FilterGrid1RowColorProc(TGridDrawState state, TCellLook& look) const;
+  void Datei_geschrieben(const QString& pfad);
+  void auffrischen();
+
+  Ansicht ansicht_ = Ansicht::Objekt;
+  QString haus_;     // the house and flat the rows belong to
+  QString wohnung_;
+  QString dateipfad_;  // their booking file
+  bool gefuellt_ = false;
+  int zeilen_ = 0;  // bookings the rows show
+  bool auffrischen_geplant_ = false;
+  bool zum_aendern_ = false;  // closed by "Bearbeiten >>"
+  QColor auswahlschrift_;
+};
+
+extern Tbearbeiten* bearbeiten;
