@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QLocale>
+#include <QSaveFile>
 
 #include "platform/core/dates.h"
 #include "platform/widgets/messages.h"
@@ -95,8 +96,11 @@ void BM_Oeffnen(benchmark::State& state) {
   state.counters["aim_ms"] = kZielOeffnenMs;
 }
 
+// Made on first use and destroyed in main before the application object.
+std::unique_ptr<Tbearbeiten> g_liste;
+
 Tbearbeiten& offeneListe() {
-  static std::unique_ptr<Tbearbeiten> liste = [] {
+  static std::unique_ptr<Tbearbeiten>& liste = g_liste = [] {
     auto l = std::make_unique<Tbearbeiten>();
     l->daten_ansehen();
     const QString ziel = Datenordner + QStringLiteral("liste.csv");
@@ -118,13 +122,28 @@ void BM_Exportieren(benchmark::State& state) {
   if (f.size() < kBuchungen * 50) state.SkipWithError("Die Datei wurde nicht geschrieben.");
 }
 
-// The same bytes, formatted beforehand, written at once.
+// The export's text alone, without the file.
+void BM_Formatieren(benchmark::State& state) {
+  const TFilterGrid& grid = *offeneListe().FilterGrid1;
+  for (auto _ : state) {
+    const auto start = Uhr::now();
+    const QByteArray bytes = Exportdaten(grid);
+    benchmark::DoNotOptimize(bytes.constData());
+    state.SetIterationTime(sekundenSeit(start));
+  }
+}
+
+// The same bytes, formatted beforehand, written at once the way the export
+// writes: a new file that replaces the old one after its data reached the
+// disk (QSaveFile syncs before the rename).
 void BM_BytesSchreiben(benchmark::State& state) {
   const QByteArray bytes = Exportdaten(*offeneListe().FilterGrid1);
   const QString datei = Datenordner + QStringLiteral("roh.csv");
   for (auto _ : state) {
     const auto start = Uhr::now();
-    if (!schreiben(datei, bytes)) state.SkipWithError("Schreiben fehlgeschlagen.");
+    QSaveFile f(datei);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+      state.SkipWithError("Schreiben fehlgeschlagen.");
     state.SetIterationTime(sekundenSeit(start));
   }
   state.counters["bytes"] = double(bytes.size());
@@ -153,9 +172,11 @@ int main(int argc, char** argv) {
   };
   messen("open_house_list_100k", BM_Oeffnen);
   messen("export_100k", BM_Exportieren);
+  messen("export_text_only_100k", BM_Formatieren);
   messen("write_same_bytes_100k", BM_BytesSchreiben);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  g_liste.reset();
   messages::setAnswerer(nullptr);
   return 0;
 }

@@ -132,6 +132,9 @@ class TFilterGrid : public QTableView {
   void setCells(int col, int row, QString text);
   // The cells of one row, column 0 first.
   QStringList Rows(int row) const;
+  // Every row in the order shown, title rows first: `zeile` gets the row's
+  // ColCount() cells in place, without copies (exports of large grids).
+  void forEachShownRow(const std::function<void(const QString* zellen, int anzahl)>& zeile) const;
   // Every cell of every row emptied, titles included; the shape stays.
   void clearCells();
 

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <cstring>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -40,6 +41,14 @@ QStringView beschnitten(QStringView text) {
   qsizetype anfang = 0;
   qsizetype ende = text.size();
   while (anfang < ende && text[anfang].unicode() <= u' ') ++anfang;
+  // Cells carry their column padding: skip trailing blanks four at a time.
+  constexpr quint64 vierLeer = 0x0020'0020'0020'0020ULL;
+  while (ende - anfang >= 4) {
+    quint64 vier;
+    std::memcpy(&vier, text.data() + ende - 4, sizeof vier);
+    if (vier != vierLeer) break;
+    ende -= 4;
+  }
   while (ende > anfang && text[ende - 1].unicode() <= u' ') --ende;
   return text.mid(anfang, ende - anfang);
 }
@@ -106,30 +115,38 @@ QPushButton* knopf(QWidget* eltern, const char* name, const QString& text) {
 
 QByteArray Exportdaten(const TFilterGrid& grid) {
   QByteArray daten;
-  for (int r = 0; r < grid.RowCount(); ++r) {
-    const QStringList zellen = grid.Rows(r);
-    for (qsizetype c = 1; c < zellen.size(); ++c) {
+  daten.reserve(qsizetype(grid.RowCount()) * 100);
+  grid.forEachShownRow([&daten](const QString* zellen, int anzahl) {
+    // One character becomes at most one byte: room for the whole line first,
+    // then cut to what was written.
+    qsizetype bedarf = 2;
+    for (int c = 1; c < anzahl; ++c) bedarf += zellen[c].size() + 1;
+    const qsizetype start = daten.size();
+    daten.resize(start + bedarf);
+    char* const anfang = daten.data();
+    char* ziel = anfang + start;
+    for (int c = 1; c < anzahl; ++c) {
       const QStringView text = beschnitten(zellen[c]);
-      const qsizetype start = daten.size();
-      daten.resize(start + text.size() + 1);
-      char* ziel = daten.data() + start;
-      for (qsizetype i = 0; i < text.size(); ++i) {
-        char32_t z = text[i].unicode();
-        if (QChar::isHighSurrogate(z) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-          z = QChar::surrogateToUcs4(text[i], text[i + 1]);
-          ++i;
+      const QChar* z = text.data();
+      const QChar* const ende = z + text.size();
+      for (; z < ende; ++z) {
+        char32_t u = z->unicode();
+        if (u >= U' ' && u < 0x80) {
+          *ziel++ = u == U'#' ? '?' : char(u);
+          continue;
         }
-        if (z == U'#')
-          z = U'?';
-        else if (z < U' ')
-          z = U' ';
-        *ziel++ = char(cp1252::fromUnicode(z));
+        if (z->isHighSurrogate() && z + 1 < ende && z[1].isLowSurrogate()) {
+          u = QChar::surrogateToUcs4(z[0], z[1]);
+          ++z;
+        }
+        *ziel++ = u < U' ' ? ' ' : char(cp1252::fromUnicode(u));
       }
       *ziel++ = '#';
-      daten.truncate(ziel - daten.constData());
     }
-    daten += "\r\n";
-  }
+    *ziel++ = '\r';
+    *ziel++ = '\n';
+    daten.resize(ziel - anfang);
+  });
   return daten;
 }
 
