@@ -24,19 +24,6 @@ const QString kSortdatei = QStringLiteral("Sortdatei.kvz");
 
 RecordFile buchungsdatei() { return RecordFile(Objektdateiname(), Objektsatz::Size); }
 
-// Place of a booking dated `neu` in a file in date order: before the first
-// record whose date (or, when it does not convert, the last valid date
-// before it) is strictly later.
-qint64 einfuegestelle(const RecordScan& scan, std::optional<qint64> neu) {
-  if (!neu) return scan.count();
-  qint64 letzter_gueltiger = 0;
-  for (qint64 i = 0; i < scan.count(); ++i) {
-    if (const auto tag = Buchungstag(scan.record(i))) letzter_gueltiger = *tag;
-    if (*neu < letzter_gueltiger) return i;
-  }
-  return scan.count();
-}
-
 // Re-inserting the records one by one in file order gives a stable sort by
 // date in which a record whose date does not convert takes the latest valid
 // date read before it. The same order, computed at once.
@@ -101,6 +88,20 @@ std::optional<qint64> Buchungstag(const char* satz) {
   return dates::dayNumber(*datum);
 }
 
+qint64 Einfuegestelle(const RecordScan& scan, std::optional<qint64> tag, qint64 ohne) {
+  const qint64 bleiben = scan.count() - (ohne >= 0 && ohne < scan.count() ? 1 : 0);
+  if (!tag) return bleiben;
+  qint64 letzter_gueltiger = 0;
+  qint64 stelle = 0;
+  for (qint64 i = 0; i < scan.count(); ++i) {
+    if (i == ohne) continue;
+    if (const auto t = Buchungstag(scan.record(i))) letzter_gueltiger = *t;
+    if (*tag < letzter_gueltiger) return stelle;
+    ++stelle;
+  }
+  return bleiben;
+}
+
 QString Objektdateiname() { return Datenpfad(AktivesObjekt + QStringLiteral(".kvd")); }
 
 bool Objektdatei_anlegen() { return buchungsdatei().create(); }
@@ -108,9 +109,16 @@ bool Objektdatei_anlegen() { return buchungsdatei().create(); }
 bool Objektsatz_speichern() {
   const RecordScan scan(Objektdateiname(), Objektsatz::Size);
   Dateisatzzahl = qint32(scan.count());
-  Einfuegeposition = qint32(einfuegestelle(scan, Buchungstag(Neuer_Objektsatz.data())));
+  Einfuegeposition = qint32(Einfuegestelle(scan, Buchungstag(Neuer_Objektsatz.data())));
   Uebertragssatz = Neuer_Objektsatz;
   return Objektsatz_einfuegen();
+}
+
+bool Objektsatz_ersetzen(qint64 alt) {
+  const RecordScan scan(Objektdateiname(), Objektsatz::Size);
+  Dateisatzzahl = qint32(scan.count());
+  Einfuegeposition = qint32(Einfuegestelle(scan, Buchungstag(Neuer_Objektsatz.data()), alt));
+  return buchungsdatei().removeAndInsert(alt, Einfuegeposition, QByteArrayView(Neuer_Objektsatz.bytes()));
 }
 
 bool Objektsatz_einfuegen() { return buchungsdatei().insert(Einfuegeposition, Uebertragssatz); }
@@ -122,7 +130,7 @@ bool Objektsatz_verteilen() {
   // before: all of them go in at one place, in one rewrite.
   const RecordScan scan(Objektdateiname(), Objektsatz::Size);
   Dateisatzzahl = qint32(scan.count());
-  Einfuegeposition = qint32(einfuegestelle(scan, Buchungstag(Neuer_Objektsatz.data())));
+  Einfuegeposition = qint32(Einfuegestelle(scan, Buchungstag(Neuer_Objektsatz.data())));
   QByteArray kopien;
   for (const QString& datei : wohnungen) {
     Neuer_Objektsatz.setText(Objektsatz::Wohnung, Wohnungsname_aus_Datei(AktivesObjekt, datei));

@@ -4,6 +4,8 @@
 #include <QDate>
 #include <optional>
 
+class RecordScan;
+
 #include "platform/core/record.h"
 
 class Objektsatz : public FixedRecord<2000> {
@@ -64,6 +66,9 @@ bool Objektdatei_anlegen();
 // date; a stored date that does not convert counts as the nearest valid
 // date before it; a new date that does not convert goes to the end.
 bool Objektsatz_speichern();
+// A changed booking: record `alt` (0-based) goes and Neuer_Objektsatz goes
+// in at its place in date order, in one rewrite.
+bool Objektsatz_ersetzen(qint64 alt);
 // Writes Uebertragssatz at Einfuegeposition, later records move back by one.
 bool Objektsatz_einfuegen();
 // Stores Neuer_Objektsatz once for each flat of the active house, each copy
@@ -77,5 +82,10 @@ void Objektsaetze_zaehlen();
 
 // Day number of a stored booking date, when it converts.
 std::optional<qint64> Buchungstag(const char* satz);
+// Where a booking dated `tag` goes in the file of `scan`, counted without
+// its record `ohne` (none when negative): before the first record whose
+// date (or, when it does not convert, the last valid date before it) is
+// strictly later; at the end when `tag` is no date.
+qint64 Einfuegestelle(const RecordScan& scan, std::optional<qint64> tag, qint64 ohne = -1);
 
 void Objektdatei_Puffer_leeren();

@@ -7,6 +7,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+#include "shell/widgets/buchung_befehle.h"
+
 #include "platform/widgets/eingabefelder.h"
 #include "platform/widgets/messages.h"
 #include "records/core/buchungsscans.h"
@@ -25,6 +27,8 @@ const QString kKeinObjekt = QStringLiteral(
     "                                    ein neues Objekt an.\n") +
                             QString(64, QLatin1Char(' '));
 
+}  // namespace
+
 Buchungsformular_Aussehen Eingabe_Aussehen() {
   Buchungsformular_Aussehen a;
   a.eigene_farben = Eigene_Farben_aktiv();
@@ -36,8 +40,6 @@ Buchungsformular_Aussehen Eingabe_Aussehen() {
   a.listen_groesse = Farbwerte.int32(Farbsatz::Listbox_Groesse);
   return a;
 }
-
-}  // namespace
 
 void TForm1::Datenerfassen1Click() {
   Befehl_vorbereiten(true);

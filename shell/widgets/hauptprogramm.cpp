@@ -10,10 +10,12 @@
 #include "records/core/datenhaltung.h"
 #include "records/core/objektstamm.h"
 #include "records/widgets/bildanzeige.h"
+#include "records/widgets/tform13.h"
 #include "records/widgets/tform2.h"
 #include "records/widgets/tbearbeiten.h"
 #include "shell/core/shell_modul.h"
 #include "shell/core/startpasswort.h"
+#include "shell/widgets/buchung_befehle.h"
 #include "shell/widgets/hauptfenster.h"
 #include "shell/widgets/liste_befehle.h"
 #include "shell/widgets/nachrichten.h"
@@ -87,6 +89,11 @@ int Hauptprogramm(QApplication& app, const QString& datenordner, bool hauptschle
   TTerm_anz terminliste(&hauptfenster);
   Tbearbeiten buchungsliste;
   Buchungsliste_anbinden(buchungsliste, hauptfenster);
+  TForm13 buchungsaenderung(&hauptfenster);
+  buchungsaenderung.Hilfe_Aufrufen = [&hauptfenster](int kontext) { hauptfenster.Hilfe_Aufrufen(kontext); };
+  buchungsaenderung.Liste_oeffnen = [&hauptfenster] { hauptfenster.Objektbearbeiten1Click(); };
+  buchungsaenderung.Aussehen_holen = &Eingabe_Aussehen;
+  buchungsliste.Aendern_oeffnen = &TForm13_oeffnen;
 
   // Every dialog exists now: the no-house question may be asked.
   hauptfenster.Alle_Dialoge_erstellt();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/sane_konfiguration.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -15,36 +17,17 @@
 
 namespace {
 
-// SANE with only its `test` backend. libsane reads SANE_CONFIG_DIR once per
-// process, so every test of this process shares one folder and rewrites its
-// files (those are read afresh at each use); the variable is put back
-// afterwards.
+// SANE with only its `test` backend, through the one configuration folder
+// every test of the process shares.
 class ScannerTest : public ::testing::Test {
  protected:
-  static QString konfiguration() {
-    static QTemporaryDir ordner;
-    return ordner.path();
-  }
-  void SetUp() override {
-    if (qEnvironmentVariableIsSet("SANE_CONFIG_DIR")) alt_ = qgetenv("SANE_CONFIG_DIR");
-    ASSERT_FALSE(konfiguration().isEmpty());
-    QFile::remove(QDir(konfiguration()).filePath("test.conf"));
-    einrichten("test\n");
-  }
-  void TearDown() override {
-    if (alt_) qputenv("SANE_CONFIG_DIR", *alt_);
-    else qunsetenv("SANE_CONFIG_DIR");
-  }
+  void SetUp() override { sane_.emplace(true); }
+  void TearDown() override { sane_.reset(); }
 
   void schreiben(const QString& name, const QByteArray& text) {
-    QFile datei(QDir(konfiguration()).filePath(name));
-    ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(datei.write(text), text.size());
+    ASSERT_TRUE(SaneKonfiguration::schreiben(name, text));
   }
-  void einrichten(const QByteArray& dll_conf) {
-    schreiben("dll.conf", dll_conf);
-    qputenv("SANE_CONFIG_DIR", QFile::encodeName(konfiguration()));
-  }
+  void einrichten(const QByteArray& dll_conf) { schreiben(QStringLiteral("dll.conf"), dll_conf); }
 
   struct Empfang {
     QImage bild;
@@ -73,7 +56,7 @@ class ScannerTest : public ::testing::Test {
     return scannen("test:0");
   }
 
-  std::optional<QByteArray> alt_;
+  std::optional<SaneKonfiguration> sane_;
 };
 
 TEST_F(ScannerTest, ListsTheTestSources) {

@@ -27,6 +27,7 @@
 #include "records/core/wohnung.h"
 #include "records/widgets/tform2.h"
 #include "tests/support/data_folder.h"
+#include "tests/support/sane_konfiguration.h"
 
 namespace {
 
@@ -62,10 +63,7 @@ class BookingEntryTest : public DataFolderTest {
  protected:
   void SetUp() override {
     DataFolderTest::SetUp();
-    // No SANE backend at all: the source search at creation finds nothing, quickly.
-    ASSERT_TRUE(sane_.isValid());
-    saneAlt_ = qgetenv("SANE_CONFIG_DIR");
-    qputenv("SANE_CONFIG_DIR", sane_.path().toLocal8Bit());
+    sane_.emplace(false);  // no scanner: the source search at creation ends at once
     Menuetexte_anlegen();
     AktivesObjekt = QStringLiteral("Haus");
     for (const char* w : {"A", "B", "C"}) wohnung(w, 0);
@@ -77,7 +75,7 @@ class BookingEntryTest : public DataFolderTest {
   }
   void TearDown() override {
     dlg_.reset();
-    qputenv("SANE_CONFIG_DIR", saneAlt_);
+    sane_.reset();
     DataFolderTest::TearDown();
   }
 
@@ -121,8 +119,7 @@ class BookingEntryTest : public DataFolderTest {
     writeFile(QStringLiteral("Belege/") + name, bytes);
   }
 
-  QTemporaryDir sane_;
-  QByteArray saneAlt_;
+  std::optional<SaneKonfiguration> sane_;
   std::unique_ptr<TForm2> dlg_;
 };
 
@@ -566,6 +563,38 @@ TEST_F(BookingEntryTest, ButtonsSitAroundTheMiddle) {
     EXPECT_EQ(dlg_->Button4->x(), m - 60);
     EXPECT_EQ(dlg_->Button3->x(), m + 45);
   }
+}
+
+// The whole road with SANE's own test scanner: the dialog lists its
+// sources, "S" scans into the receipt name typed, "Speichern >>" stores the
+// picture under that name and links it to the booking.
+TEST_F(BookingEntryTest, TestScannerStoresThePictureUnderTheNameGiven) {
+  dlg_.reset();
+  SaneKonfiguration sane(true);
+  dlg_ = std::make_unique<TForm2>();
+  dlg_->Scanner1->Warten();
+  dlg_->Wohnungsliste_fuellen();
+  dlg_->Beschriftungen_setzen();
+  dlg_->show();
+  ASSERT_GE(dlg_->Quellen().size(), 1);
+  EXPECT_EQ(dlg_->Quellen().first().name, QStringLiteral("test:0"));
+
+  fuellen();
+  dlg_->EBild_Beleg->setText(QStringLiteral("quittung"));
+  QTest::mouseClick(dlg_->EBild_Beleg, Qt::LeftButton);
+  ASSERT_TRUE(dlg_->SpeedButton6->isEnabled());
+  QTest::mouseClick(dlg_->SpeedButton6, Qt::LeftButton);
+  dlg_->Scanner1->Warten();
+  ASSERT_EQ(Scan_offen, 1) << texte().join(QLatin1Char('|')).toStdString();
+  EXPECT_FALSE(dlg_->Vorschau().isNull());
+
+  speichern();
+  ASSERT_EQ(anzahl(), 1) << texte().join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(readText(satz(0).constData(), Objektsatz::Belegbild), QStringLiteral("quittung.bmp"));
+  const QImage gespeichert(path(QStringLiteral("Belege/quittung.bmp")));
+  ASSERT_FALSE(gespeichert.isNull());
+  EXPECT_EQ(gespeichert.size(), dlg_->Vorschau().size());
+  EXPECT_EQ(Scan_offen, 0);
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <random>
+
+#include "platform/core/dates.h"
 
 #include "platform/core/record_file.h"
 #include "records/core/datenhaltung.h"
@@ -355,6 +358,36 @@ TEST_F(BookingFileTest, BookingFileIsFoundInAnyLetterCase) {
   ASSERT_TRUE(Objektsatz_speichern());
   EXPECT_EQ(ids(QStringLiteral("Haus.KVD")), (QStringList{"a", "N"}));
   EXPECT_FALSE(QFile::exists(path(QStringLiteral("Haus.kvd"))));
+}
+
+TEST(BookingInsertPlace, CountsWithoutTheRemovedRecord) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString datei = dir.path() + "/h.kvd";
+  QByteArray bytes;
+  for (const char* d : {"01.01.2024", "02.01.2024", "kein Datum", "03.01.2024"}) {
+    Objektsatz s;
+    s.setText(Objektsatz::Datum, QString::fromLatin1(d));
+    bytes += s.bytes();
+  }
+  ASSERT_TRUE(RecordFile(datei, Objektsatz::Size).rewrite(bytes));
+  const RecordScan scan(datei, Objektsatz::Size);
+  auto tag = [](const char* d) { return dates::dayNumber(*dates::parse(QString::fromLatin1(d))); };
+  struct Fall {
+    qint64 ohne;
+    std::optional<qint64> tag;
+    qint64 stelle;
+  } faelle[] = {
+      {0, tag("01.01.2024"), 0},    // alone before the rest
+      {0, tag("02.01.2024"), 2},    // behind the undated record that counts as the 2nd
+      {3, tag("05.01.2024"), 3},    // the last one taken out: the end of the three left
+      {1, tag("31.12.2023"), 0},
+      {1, std::nullopt, 3},         // no day: the end
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.ohne);
+    EXPECT_EQ(Einfuegestelle(scan, f.tag, f.ohne), f.stelle);
+  }
 }
 
 }  // namespace

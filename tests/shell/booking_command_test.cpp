@@ -24,6 +24,7 @@
 #include "shell/widgets/datenbildschirm.h"
 #include "shell/widgets/hauptfenster.h"
 #include "tests/support/data_folder.h"
+#include "tests/support/sane_konfiguration.h"
 
 namespace {
 
@@ -37,8 +38,7 @@ class BookingCommandTest : public DataFolderTest {
  protected:
   void SetUp() override {
     DataFolderTest::SetUp();
-    saneAlt_ = qgetenv("SANE_CONFIG_DIR");
-    qputenv("SANE_CONFIG_DIR", sane_.path().toLocal8Bit());
+    sane_.emplace(false);  // no scanner: the source search at creation ends at once
     Shell_Initialisierung_anmelden();
     Datenhaltung_Initialisieren(dir_.path());
     quitOnClose_ = QApplication::quitOnLastWindowClosed();
@@ -53,7 +53,7 @@ class BookingCommandTest : public DataFolderTest {
     dialog_.reset();
     fenster_.reset();
     QApplication::setQuitOnLastWindowClosed(quitOnClose_);
-    qputenv("SANE_CONFIG_DIR", saneAlt_);
+    sane_.reset();
     DataFolderTest::TearDown();
   }
   bool datenbild() const { return !fenster_->Panel2->isHidden(); }
@@ -76,8 +76,7 @@ class BookingCommandTest : public DataFolderTest {
     return t;
   }
 
-  QTemporaryDir sane_;
-  QByteArray saneAlt_;
+  std::optional<SaneKonfiguration> sane_;
   std::unique_ptr<TForm1> fenster_;
   std::unique_ptr<TForm2> dialog_;
   QList<int> hilfe_;
