@@ -594,7 +594,9 @@ QStringList TFilterGrid::Rows(int row) const {
 }
 
 void TFilterGrid::forEachShownRow(const std::function<void(const QString*, int)>& zeile) const {
-  if (colCount_ <= 0) return;
+  if (colCount_ <= 0 || rowCount_ <= 0) return;
+  std::vector<int> folge(static_cast<size_t>(rowCount_));
+  for (int r = 0; r < rowCount_; ++r) folge[size_t(r)] = storageRow(r);
   // A sorted grid reads its rows out of storage order, and every cell's
   // text lives in its own allocation: ask for the cells of rows further
   // ahead and for the texts of nearer rows, so reading waits less on memory.
@@ -603,14 +605,14 @@ void TFilterGrid::forEachShownRow(const std::function<void(const QString*, int)>
   const size_t zeilenBytes = size_t(colCount_) * sizeof(QString);
   for (int r = 0; r < rowCount_; ++r) {
     if (r + zellenVoraus < rowCount_) {
-      const char* z = reinterpret_cast<const char*>(&cell(storageRow(r + zellenVoraus), 0));
+      const char* z = reinterpret_cast<const char*>(&cell(folge[size_t(r + zellenVoraus)], 0));
       for (size_t b = 0; b < zeilenBytes; b += 64) __builtin_prefetch(z + b);
     }
     if (r + texteVoraus < rowCount_) {
-      const QString* spaeter = &cell(storageRow(r + texteVoraus), 0);
+      const QString* spaeter = &cell(folge[size_t(r + texteVoraus)], 0);
       for (int c = 0; c < colCount_; ++c) __builtin_prefetch(spaeter[c].constData());
     }
-    zeile(&cell(storageRow(r), 0), colCount_);
+    zeile(&cell(folge[size_t(r)], 0), colCount_);
   }
 }
 
