@@ -171,6 +171,20 @@ TEST_F(BookingEntryTest, DistributeAddsOneBookingPerFlat) {
   EXPECT_TRUE(dlg_->CheckBox2->isChecked());
 }
 
+// A house without flat files: "distribute" would store nothing, so it is
+// refused and the inputs stay for the user.
+TEST_F(BookingEntryTest, DistributeWithoutFlatsIsRefusedAndKeepsTheInput) {
+  for (const char* w : {"A", "B", "C"}) ASSERT_TRUE(QFile::remove(path(QStringLiteral("Haus_%1.Bew").arg(QLatin1String(w)))));
+  fuellen();
+  dlg_->CheckBox2->setChecked(true);
+  speichern();
+  EXPECT_EQ(anzahl(), 0);
+  ASSERT_EQ(texte().size(), 1);
+  EXPECT_TRUE(texte()[0].contains(QStringLiteral("Die Daten wurden nicht gespeichert.")));
+  EXPECT_EQ(Objektsaetze, 0);
+  EXPECT_EQ(dlg_->EBezeichnung->text(), QStringLiteral("Farbe"));
+}
+
 TEST_F(BookingEntryTest, WatchedDueDateStoresDaysAndFlag) {
   fuellen();
   QTest::mouseClick(dlg_->CheckBox1, Qt::LeftButton);
