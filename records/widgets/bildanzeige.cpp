@@ -30,12 +30,6 @@ namespace {
 
 QString Belegpfad() { return Datenordner + QString::fromUtf16(Belegordner); }
 
-void Name_ablehnen(const QString& name) {
-  messages::hint(QStringLiteral("  Der Bildname >") + name + QStringLiteral("< ist als Dateiname nicht zulässig.    \n") +
-                 QStringLiteral("  Er darf weder \"/\" noch \"\\\" noch Steuerzeichen enthalten, nicht \".\" oder \"..\" sein    \n") +
-                 QStringLiteral("  und nicht mit einem Leerzeichen beginnen oder enden.    \n"));
-}
-
 // Writes through QSaveFile so that a failed write leaves no half picture.
 bool Bild_schreiben(const QImage& bild, const QString& pfad, const char* format, int qualitaet) {
   QSaveFile out(pfad);
@@ -53,6 +47,12 @@ bool Bild_schreiben(const QImage& bild, const QString& pfad, const char* format,
 constexpr int Knopfbreite = 120;
 
 }  // namespace
+
+void Bildname_ablehnen(const QString& name) {
+  messages::hint(QStringLiteral("  Der Bildname >") + name + QStringLiteral("< ist als Dateiname nicht zulässig.    \n") +
+                 QStringLiteral("  Er darf weder \"/\" noch \"\\\" noch Steuerzeichen enthalten, nicht \".\" oder \"..\" sein    \n") +
+                 QStringLiteral("  und nicht mit einem Leerzeichen beginnen oder enden.    \n"));
+}
 
 bool Belegordner_anlegen() {
   const QString ordner = Belegpfad();
@@ -85,7 +85,7 @@ Umwandlung Scan_umwandeln(const QImage& vorschau, const QString& scanname, bool 
   const QString bmp_name = scanname + QStringLiteral(".bmp");
   if (!scan_offen || scanname.isEmpty() || belegname != bmp_name) return Umwandlung::Keine;
   if (!files::isSafeName(scanname) || !files::isSafeName(bmp_name)) {
-    Name_ablehnen(scanname);
+    Bildname_ablehnen(scanname);
     return Umwandlung::Abgelehnt;
   }
   if (!Belegordner_anlegen()) return Umwandlung::Fehler;
@@ -287,7 +287,7 @@ bool TBild::Drucken(const QString& pfad) {
 
 void TBild::Button1Click() {
   if (!Belegname.isEmpty() && !files::isSafeName(Belegname)) {
-    Name_ablehnen(Belegname);
+    Bildname_ablehnen(Belegname);
   } else if (Belegname.size() > 4) {
     const QString basis = Belegname.chopped(4);
     const QString ordner = Belegpfad();

@@ -26,6 +26,9 @@ bool Belegordner_anlegen();
 // (a new options file holds 0) prints at 1 rather than not at all.
 QRect Druckrechteck(QSize bild, qint32 massstab);
 
+// Tells the user that `name` cannot be a receipt file name (see files::isSafeName).
+void Bildname_ablehnen(const QString& name);
+
 // Reads a picture file; on failure the user is told and the image is null.
 QImage Bild_lesen(const QString& pfad);
 

@@ -44,12 +44,6 @@ QString Slot(int i) { return Beschriftungen.slot(i); }
 
 bool Beleg_existiert(const QString& name) { return files::existsAnyCase(Belegpfad(), name); }
 
-void Unzulaessiger_Name(const QString& name) {
-  messages::hint(QStringLiteral("  Der Bildname >") + name + QStringLiteral("< ist als Dateiname nicht zulässig.    \n") +
-                 QStringLiteral("  Er darf weder \"/\" noch \"\\\" noch Steuerzeichen enthalten, nicht \".\" oder \"..\" sein    \n") +
-                 QStringLiteral("  und nicht mit einem Leerzeichen beginnen oder enden.    \n"));
-}
-
 // One contact input: its label, length and the booking fields of the
 // manufacturer and the service panel.
 struct Kontaktfeld {
@@ -530,7 +524,7 @@ void TBuchungsformular::Zahlungspartner_gewaehlt() {}
 
 bool TBuchungsformular::Belegname_zulaessig(const QString& name) {
   if (!files::isSafeName(name)) {
-    Unzulaessiger_Name(name);
+    Bildname_ablehnen(name);
     return false;
   }
   if (name.size() - 4 > 20) {
@@ -925,7 +919,7 @@ void TBuchungsformular::SpeedButton6Click() {
   }
   const QString basis = Scan_basisname(name);
   if (!files::isSafeName(name) || !files::isSafeName(basis)) {
-    Unzulaessiger_Name(name);
+    Bildname_ablehnen(name);
     return;
   }
   // Either file may be the receipt of another booking.
@@ -983,7 +977,7 @@ bool TBuchungsformular::Scan_speichern() {
   const QString jpg = Scanname + QStringLiteral(".jpg");
   const bool eigenes_jpg = !umgewandelt_.isEmpty() && umgewandelt_ == jpg;
   if (!files::isSafeName(Belegname)) {
-    Unzulaessiger_Name(Belegname);
+    Bildname_ablehnen(Belegname);
     return false;
   }
   if (Beleg_existiert(Belegname) || (!eigenes_jpg && Beleg_existiert(jpg))) {
