@@ -449,7 +449,8 @@ void TForm13::Button5Click() {
   if (!Aenderungen_verwerfen()) return;
   if (!Satz_unveraendert()) return;
   QDialog::reject();
-  auto* bericht = new TForm14;
+  // Owned by the main window, so it goes with the program.
+  auto* bericht = new TForm14(parentWidget());
   bericht->setAttribute(Qt::WA_DeleteOnClose);
   bericht->datensatz_drucken();
   bericht->show();
