@@ -60,15 +60,6 @@ void hausAnlegen() {
   schreiben(Datenordner + QStringLiteral("Haus.kvd"), bytes);
 }
 
-class Malzeichen : public QObject {
- public:
-  bool gemalt = false;
-  bool eventFilter(QObject* object, QEvent* event) override {
-    if (event->type() == QEvent::Paint) gemalt = true;
-    return QObject::eventFilter(object, event);
-  }
-};
-
 void BM_Oeffnen(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
@@ -80,9 +71,7 @@ void BM_Oeffnen(benchmark::State& state) {
     const auto start = Uhr::now();
     liste->daten_ansehen();
     liste->show();
-    QElapsedTimer guard;
-    guard.start();
-    while (!zeichen.gemalt && guard.elapsed() < 10'000) QCoreApplication::processEvents();
+    bisGemalt(*liste->FilterGrid1, zeichen, false);
     const double s = sekundenSeit(start);
     if (!zeichen.gemalt || liste->FilterGrid1->RowCount() != kBuchungen + 1) {
       state.SkipWithError("Die Liste wurde nicht gezeigt.");

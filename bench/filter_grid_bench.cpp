@@ -73,24 +73,6 @@ std::vector<QString> buchungen() {
   return texte;
 }
 
-// Notes the first paint of the grid's cells.
-class Malzeichen : public QObject {
- public:
-  bool gemalt = false;
-  bool eventFilter(QObject* object, QEvent* event) override {
-    if (event->type() == QEvent::Paint) gemalt = true;
-    return QObject::eventFilter(object, event);
-  }
-};
-
-void bisGemalt(TFilterGrid& grid, Malzeichen& zeichen) {
-  zeichen.gemalt = false;
-  grid.viewport()->update();
-  QElapsedTimer guard;
-  guard.start();
-  while (!zeichen.gemalt && guard.elapsed() < 10'000) QCoreApplication::processEvents();
-}
-
 void spaltenEinrichten(TFilterGrid& grid) {
   const char kinds[kSpalten] = {'I', ' ', ' ', ' ', ' ', 'C', 'D', 'D', ' ', ' ', 'I', ' '};
   for (int c = 0; c < kSpalten; ++c) {

@@ -3,7 +3,11 @@
 // run, and the plain file operations the routines are measured against.
 #include <benchmark/benchmark.h>
 
+#include <QAbstractScrollArea>
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QFile>
 #include <QTemporaryDir>
 #include <chrono>
@@ -36,4 +40,26 @@ inline bool ganzLesen(const QString& datei) {
   const QByteArray inhalt = f.readAll();
   benchmark::DoNotOptimize(inhalt.constData());
   return inhalt.size() == f.size();
+}
+
+// Notes the first paint of a table's cells.
+class Malzeichen : public QObject {
+ public:
+  bool gemalt = false;
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::Paint) gemalt = true;
+    return QObject::eventFilter(object, event);
+  }
+};
+
+// Runs the event loop until `tabelle` painted its cells (at most 10 s);
+// `neu` asks for a fresh paint first.
+inline void bisGemalt(QAbstractScrollArea& tabelle, Malzeichen& zeichen, bool neu = true) {
+  if (neu) {
+    zeichen.gemalt = false;
+    tabelle.viewport()->update();
+  }
+  QElapsedTimer guard;
+  guard.start();
+  while (!zeichen.gemalt && guard.elapsed() < 10'000) QCoreApplication::processEvents();
 }
