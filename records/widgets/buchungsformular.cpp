@@ -104,7 +104,11 @@ TBuchungsformular::TBuchungsformular(Buchungsdialog_Listen& listen, QWidget* par
   auto* oben = new QHBoxLayout;
   oben->addLayout(links, 3);
   oben->addLayout(rechts, 2);
+  // The button bar spans the whole window: its buttons are placed around
+  // half the window's width.
   auto* gesamt = new QVBoxLayout(this);
+  gesamt->setContentsMargins(0, 0, 0, 0);
+  oben->setContentsMargins(9, 9, 9, 0);
   gesamt->addLayout(oben, 1);
   gesamt->addWidget(Panel1);
 
@@ -698,13 +702,14 @@ void TBuchungsformular::Hilfe_zeigen() {
 QString TBuchungsformular::Tastentitel() const { return QStringLiteral("Daten Eingeben"); }
 
 void TBuchungsformular::Datum_schritt(TDateEdit* feld, int tage) {
+  // An empty date first becomes today, then takes the step.
   QDate datum = QDate::currentDate();
   if (feld->Text() != TDateEdit::leer()) {
     const std::optional<QDate> d = dates::parse(feld->Text());
     if (!d) return;
-    datum = d->addDays(tage);
+    datum = *d;
   }
-  feld->Setzen(dates::format(datum));
+  feld->Setzen(dates::format(datum.addDays(tage)));
 }
 
 // --- keyboard and mouse ---------------------------------------------------------------------
@@ -830,8 +835,8 @@ QString TBuchungsformular::Scan_vorhanden_Meldung() const {
 void TBuchungsformular::SpeedButton7Click() {
   EBild_Beleg->clear();
   const QString pfad = Bilddatei_waehlen ? Bilddatei_waehlen() : QString();
-  SpeedButton8->setEnabled(true);
   if (pfad.isEmpty()) return;
+  SpeedButton8->setEnabled(true);
   const QString name = QFileInfo(pfad).fileName();
   if (!Belegname_zulaessig(name)) return;
   const QString ordner = Belegpfad();

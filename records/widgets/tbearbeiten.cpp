@@ -179,11 +179,13 @@ Tbearbeiten::Tbearbeiten(QWidget* parent) : QWidget(parent, Qt::Window) {
   Button2 = knopf(Panel1, "Button2", QStringLiteral("Beenden"));
   Button3 = knopf(Panel1, "Button3", QStringLiteral("Hilfe"));
   Button4 = knopf(Panel1, "Button4", QStringLiteral("Export nach *.csv"));
-  // Four equal buttons, 5 pixels apart, around the middle of the bar.
+  // Four equal buttons, 5 pixels apart; "Hilfe" starts 5 pixels left of
+  // the middle, so the row sits 7.5 pixels left of centre: the right margin
+  // is 15 pixels wider than the left one.
   int breite = 0;
   for (QPushButton* k : {Button1, Button2, Button3, Button4}) breite = std::max(breite, k->sizeHint().width());
   auto* leiste = new QHBoxLayout(Panel1);
-  leiste->setContentsMargins(5, 8, 5, 8);
+  leiste->setContentsMargins(5, 8, 20, 8);
   leiste->setSpacing(5);
   leiste->addStretch(1);
   for (QPushButton* k : {Button1, Button2, Button3, Button4}) {
@@ -405,6 +407,7 @@ void Tbearbeiten::Button1Click() {
   zum_aendern_ = true;
   close();
   zum_aendern_ = false;
+  if (Datenbild_verbergen) Datenbild_verbergen();
   if (Satznummer == 0) Satznummer = FilterGrid1->Cells(0, FilterGrid1->FixedRows()).trimmed().toInt();
   if (Satznummer == 0) Satznummer = 1;
   if (Aendern_oeffnen)

@@ -73,6 +73,9 @@ class Tbearbeiten : public QWidget {
   std::function<Listenaussehen()> Aussehen_holen;
   // Opens the change dialog on Satznummer (the list is closed by then).
   std::function<void()> Aendern_oeffnen;
+  // Hides the main window's data screen and its title labels while the
+  // change dialog is open.
+  std::function<void()> Datenbild_verbergen;
   // Opens the help file at a context.
   std::function<void(int)> Hilfe_aufrufen;
   // The export's save dialog: the chosen file name, empty when cancelled.

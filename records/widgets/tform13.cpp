@@ -194,6 +194,10 @@ void TForm13::Vorbereiten() {
     QPalette p = aussehen.eigene_farben ? EWohnung->palette() : QPalette();
     if (aussehen.eigene_farben) p.setColor(QPalette::Base, aussehen.listen_grund);
     EWohnung->setPalette(p);
+    // The record bar is an inner surface like the group boxes.
+    QPalette leiste = aussehen.eigene_farben ? Panel3->palette() : QPalette();
+    if (aussehen.eigene_farben) leiste.setColor(QPalette::Window, aussehen.innenflaechen);
+    Panel3->setPalette(leiste);
   }
   Beschriftungen_setzen();
   if (RadioButton2->isChecked()) Lgekauft_bei->setText(kErhalten);

@@ -48,12 +48,12 @@ TForm2::TForm2(QWidget* parent) : TBuchungsformular(TForm2_Listen, parent) {
   connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
   connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
 
-  // Tab order of the input group: the inputs, then the choices, the dates
-  // and the amount.
-  const QList<QWidget*> reihe = {EWohnung,      ERubrik,    EBezeichnung, EGekauft_bei, EBild_Beleg,
-                                 ESonstiges,    EHersteller, EKundendienst, EBemerkung,  CheckBox1,
-                                 RxSpinEdit1,   Button5,    Button6,      Button9,      RadioButton1,
-                                 RadioButton2,  CheckBox2,  DateEdit1,    DateEdit2,    CurrencyEdit1};
+  // Tab order of the input group: the inputs, the due-date watch, the
+  // choices, the dates and the amount; the buttons beside the inputs last.
+  const QList<QWidget*> reihe = {EWohnung,     ERubrik,     EBezeichnung,  EGekauft_bei, EBild_Beleg,
+                                 ESonstiges,   EHersteller, EKundendienst, EBemerkung,   CheckBox1,
+                                 RxSpinEdit1,  RadioButton1, RadioButton2, CheckBox2,    DateEdit1,
+                                 DateEdit2,    CurrencyEdit1, Button6,     Button5,      Button9};
   for (int i = 1; i < reihe.size(); ++i) setTabOrder(reihe[i - 1], reihe[i]);
 
   CheckBox1Click();
@@ -177,6 +177,9 @@ void TForm2::Button1Click() {
     return;
   }
   Objektsaetze += qint32(wohnungen);
+  // A scan still pending here had its name emptied before the save: it
+  // belongs to no later booking.
+  Scan_offen = 0;
 
   for (QLineEdit* e : {ERubrik, EBezeichnung, EGekauft_bei, ESonstiges, EHersteller, EKundendienst, EBemerkung,
                        EBild_Beleg, EWohnung})

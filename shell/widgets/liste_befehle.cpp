@@ -69,6 +69,7 @@ Listenaussehen Buchungsliste_Aussehen() {
 void Buchungsliste_anbinden(Tbearbeiten& liste, TForm1& hauptfenster) {
   liste.Aussehen_holen = &Buchungsliste_Aussehen;
   liste.Hilfe_aufrufen = [&hauptfenster](int kontext) { hauptfenster.Hilfe_Aufrufen(kontext); };
+  liste.Datenbild_verbergen = [&hauptfenster] { hauptfenster.Befehl_vorbereiten(true); };
 }
 
 void Tabellenschrift_und_Stil(TFilterGrid& grid, int schriftblock) {

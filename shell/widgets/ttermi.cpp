@@ -279,7 +279,8 @@ TTermi::TTermi(TForm1* hauptfenster) : QDialog(hauptfenster) {
   setTabOrder(MaskEdit4, RxSpinEdit2);
   for (QWidget* w : {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Edit4), static_cast<QWidget*>(Edit3),
                      static_cast<QWidget*>(Edit6), static_cast<QWidget*>(MaskEdit2),
-                     static_cast<QWidget*>(MaskEdit4), static_cast<QWidget*>(RxSpinEdit1)})
+                     static_cast<QWidget*>(MaskEdit4), static_cast<QWidget*>(RxSpinEdit1),
+                     static_cast<QWidget*>(DateEdit1), static_cast<QWidget*>(DateEdit2)})
     w->installEventFilter(this);
   PageControl1->tabBar()->installEventFilter(this);
   PageControl1->installEventFilter(this);
@@ -590,6 +591,10 @@ bool TTermi::eventFilter(QObject* objekt, QEvent* event) {
   const int taste = static_cast<QKeyEvent*>(event)->key();
   if (taste != Qt::Key_Up && taste != Qt::Key_Down) return QDialog::eventFilter(objekt, event);
 
+  // An arrow key that a line edit leaves unused would reach the dialog,
+  // which moves the focus; here it does only what the handlers below say.
+  if (objekt == DateEdit1 || objekt == DateEdit2) return true;
+
   bool zurueck = true;
   bool weiter = true;
   if (objekt == Edit1 || objekt == Edit4) zurueck = false;  // Edit1KeyDown
@@ -602,5 +607,6 @@ bool TTermi::eventFilter(QObject* objekt, QEvent* event) {
     focusNextPrevChild(true);
     return true;
   }
-  return QDialog::eventFilter(objekt, event);
+  // The spin edit counts down with its own key.
+  return objekt != RxSpinEdit1;
 }

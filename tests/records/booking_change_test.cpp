@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -388,6 +389,48 @@ TEST_F(BookingChangeTest, ARefusedSaveWritesNothingAndKeepsTheInput) {
     EXPECT_EQ(Gemerktes_Objekt, "Alt");
     Gemerktes_Objekt.clear();
   }
+}
+
+TEST_F(BookingChangeTest, APayeePickClearsTheAmountSoTheSaveWaitsForANewOne) {
+  Objektsatz s = satz({"01.01.2024", "B1", -80.0});
+  s.setText(Objektsatz::Zahlungspartner, QStringLiteral("Stadtwerke"));
+  ASSERT_TRUE(RecordFile(path("Haus.kvd"), Objektsatz::Size).rewrite(s.bytes()));
+  oeffnen(1);
+  QAbstractItemModel* liste = dlg_->ListBox4->model();
+  ASSERT_GE(liste->rowCount(), 1);
+  dlg_->ListBox4Click(liste->index(0, 0));
+  EXPECT_EQ(dlg_->EGekauft_bei->text(), "Stadtwerke");
+  EXPECT_EQ(dlg_->CurrencyEdit1->text(), "0,00");
+
+  klick(dlg_->Button1);
+  EXPECT_EQ(texte(), QStringList{kPreis});
+  EXPECT_EQ(datei(), s.bytes());
+  EXPECT_TRUE(dlg_->isVisible());
+
+  dlg_->CurrencyEdit1->setText(QStringLiteral("95,10"));
+  klick(dlg_->Button1);
+  EXPECT_FALSE(dlg_->isVisible());
+  EXPECT_EQ(readDouble(datei().constData(), Objektsatz::Betrag), -95.1);
+}
+
+TEST_F(BookingChangeTest, TheOpenersLookReachesTheRecordBarAndTheFlat) {
+  anlegen({{"01.01.2024", "B1"}});
+  Buchungsformular_Aussehen aussehen;
+  aussehen.innenflaechen = QColor(0x12, 0x34, 0x56);
+  aussehen.listen_grund = QColor(0xAB, 0xCD, 0xEF);
+  aussehen.balken = QColor(0x40, 0x40, 0x40);
+  aussehen.listen_schrift = QColor(Qt::black);
+  dlg_->Aussehen_holen = [&] { return aussehen; };
+  oeffnen(1);
+  EXPECT_EQ(dlg_->Panel3->palette().color(QPalette::Window), aussehen.innenflaechen);
+  EXPECT_EQ(dlg_->GroupBox2->palette().color(QPalette::Window), aussehen.innenflaechen);
+  EXPECT_EQ(dlg_->EWohnung->palette().color(QPalette::Base), aussehen.listen_grund);
+  EXPECT_EQ(dlg_->Panel1->palette().color(QPalette::Window), aussehen.balken);
+
+  // Under a named style the style's palette stays.
+  aussehen.eigene_farben = false;
+  oeffnen(1);
+  EXPECT_EQ(dlg_->Panel3->palette().color(QPalette::Window), QPalette().color(QPalette::Window));
 }
 
 TEST_F(BookingChangeTest, AMissingReceiptIsReportedBeforeAnythingIsWritten) {

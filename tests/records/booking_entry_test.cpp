@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QDir>
@@ -303,7 +304,8 @@ TEST_F(BookingEntryTest, KeysMoveFocusAndStepDates) {
   } faelle[] = {
       {"01.03.2024", Qt::Key_Minus, "29.02.2024"},
       {"31.12.2024", Qt::Key_Plus, "01.01.2025"},
-      {TDateEdit::leer(), Qt::Key_Plus, dates::format(QDate::currentDate())},
+      {TDateEdit::leer(), Qt::Key_Plus, dates::format(QDate::currentDate().addDays(1))},
+      {TDateEdit::leer(), Qt::Key_Minus, dates::format(QDate::currentDate().addDays(-1))},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.vorher.toStdString());
@@ -311,6 +313,28 @@ TEST_F(BookingEntryTest, KeysMoveFocusAndStepDates) {
     dlg_->DateEdit1->setFocus();
     QTest::keyClick(dlg_->DateEdit1, f.taste, Qt::KeypadModifier);
     EXPECT_EQ(dlg_->DateEdit1->Text(), f.nachher);
+  }
+
+  // Enter walks the inputs in their order; the buttons beside them come last.
+  dlg_->CheckBox1->setChecked(true);
+  dlg_->CheckBox1Click();
+  struct Schritt {
+    QWidget* von;
+    QWidget* nach;
+  } schritte[] = {
+      {dlg_->EBemerkung, dlg_->CheckBox1},
+      {dlg_->CheckBox1, dlg_->RxSpinEdit1},
+      {dlg_->RxSpinEdit1, dlg_->RadioButton1},
+      {dlg_->CheckBox2, dlg_->DateEdit1},
+      {dlg_->DateEdit2, dlg_->CurrencyEdit1},
+  };
+  for (const Schritt& s : schritte) {
+    SCOPED_TRACE(s.von->objectName().toStdString());
+    s.von->setFocus();
+    QTest::keyClick(dlg_->focusWidget(), Qt::Key_Return);
+    QWidget* jetzt = dlg_->focusWidget();
+    EXPECT_TRUE(jetzt == s.nach || (jetzt && jetzt->parentWidget() == s.nach))
+        << (jetzt ? jetzt->objectName().toStdString() : std::string("none"));
   }
 }
 
@@ -406,6 +430,16 @@ TEST_F(BookingEntryTest, LoadingCopiesANewPictureAndNeverOverwrites) {
   EXPECT_TRUE(dlg_->EBild_Beleg->text().isEmpty());
   EXPECT_TRUE(dlg_->Vorschau().isNull());
 
+  // A cancelled open dialog changes nothing more than the emptied name.
+  answerer_.shown.clear();
+  dlg_->SpeedButton8->setEnabled(false);
+  dlg_->EBild_Beleg->setText(QStringLiteral("quittung.jpg"));
+  dlg_->Bilddatei_waehlen = [] { return QString(); };
+  QTest::mouseClick(dlg_->SpeedButton7, Qt::LeftButton);
+  EXPECT_TRUE(answerer_.shown.isEmpty());
+  EXPECT_TRUE(dlg_->EBild_Beleg->text().isEmpty());
+  EXPECT_FALSE(dlg_->SpeedButton8->isEnabled());
+
   // Names the 20-character rule refuses are not loaded either.
   answerer_.shown.clear();
   const QString lang = anderswo.filePath(QStringLiteral("abcdefghijklmnopqrstu.jpg"));
@@ -490,6 +524,42 @@ TEST_F(ScanFlowTest, ChosenSourceScansAndOnlyAnArrivedPictureIsPending) {
   EXPECT_EQ(Scan_offen, 0);
 }
 
+// A scan whose receipt name was emptied before the save is dropped with it:
+// the next booking keeps the receipt it names.
+TEST_F(ScanFlowTest, ScanWithoutANameIsNotLinkedToTheNextBooking) {
+  quellen();
+  scannen(QStringLiteral("neu"));
+  Q_EMIT dlg_->Scanner1->Fertig(bild(), QString());
+  ASSERT_EQ(Scan_offen, 1);
+  fuellen();
+  dlg_->EBild_Beleg->clear();
+  speichern();
+  ASSERT_EQ(anzahl(), 1);
+  EXPECT_EQ(Scan_offen, 0);
+
+  beleg(QStringLiteral("alt.jpg"), jpg());
+  fuellen();
+  dlg_->EBild_Beleg->setText(QStringLiteral("alt.jpg"));
+  speichern();
+  ASSERT_EQ(anzahl(), 2) << texte().join(QLatin1Char('|')).toStdString();
+  QStringList belege;
+  for (int i = 0; i < 2; ++i) belege << readText(satz(i).constData(), Objektsatz::Belegbild);
+  EXPECT_TRUE(belege.contains(QStringLiteral("alt.jpg")));
+  EXPECT_FALSE(QFile::exists(path(QStringLiteral("Belege/neu.bmp"))));
+}
+
+TEST_F(ScanFlowTest, ScanWithoutAReceiptNameAsksForOne) {
+  quellen();
+  scannen(QString());
+  EXPECT_EQ(texte(), QStringList{QStringLiteral(" Bitte geben Sie zuerst im Eingabefeld \"Bild Beleg\" einen    \n"
+                                                " Namen für das Bild ein, dass Sie einscannen möchten.    \n"
+                                                " Bitte achten Sie darauf, dass der Name im Verzeichnis      \n"
+                                                "          \".../Belege\" noch nicht vorhanden ist.             \n")});
+  EXPECT_TRUE(gestartet_.isEmpty());
+  EXPECT_EQ(Scan_offen, 0);
+  EXPECT_EQ(dlg_->focusWidget(), dlg_->EBild_Beleg);
+}
+
 TEST_F(ScanFlowTest, ExistingReceiptOfEitherKindBlocksTheScan) {
   quellen();
   for (const char* vorhanden : {"alt.jpg", "alt.BMP"}) {
@@ -572,10 +642,12 @@ TEST_F(BookingEntryTest, ButtonsSitAroundTheMiddle) {
     dlg_->resize(breite, 650);
     ASSERT_EQ(dlg_->Button1->width(), 100);
     ASSERT_EQ(dlg_->Button2->width(), 100);
-    EXPECT_EQ(dlg_->Button1->x(), m - 165);
-    EXPECT_EQ(dlg_->Button2->x(), m - 60);
-    EXPECT_EQ(dlg_->Button4->x(), m - 60);
-    EXPECT_EQ(dlg_->Button3->x(), m + 45);
+    // Measured in the window, not in the button bar.
+    auto x = [&](QWidget* w) { return w->mapTo(dlg_.get(), QPoint()).x(); };
+    EXPECT_EQ(x(dlg_->Button1), m - 165);
+    EXPECT_EQ(x(dlg_->Button2), m - 60);
+    EXPECT_EQ(x(dlg_->Button4), m - 60);
+    EXPECT_EQ(x(dlg_->Button3), m + 45);
   }
 }
 

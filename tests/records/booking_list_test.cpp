@@ -204,6 +204,25 @@ TEST_F(BookingListTest, EditOpensTheBookingNumberedInColumnZero) {
   }
 }
 
+TEST_F(BookingListTest, BottomButtonsSitAroundTheMiddleFiveApart) {
+  liste_->resize(1000, 600);
+  liste_->show();
+  QCoreApplication::processEvents();
+  const int h = liste_->Panel1->width() / 2;
+  const int w = liste_->Button1->width();
+  for (QPushButton* k : {liste_->Button2, liste_->Button3, liste_->Button4}) ASSERT_EQ(k->width(), w);
+  const std::pair<QPushButton*, int> faelle[] = {
+      {liste_->Button1, h - (2 * w + 15)},
+      {liste_->Button2, h - (w + 10)},
+      {liste_->Button3, h - 5},
+      {liste_->Button4, h + w},
+  };
+  for (const auto& [knopf, x] : faelle) {
+    SCOPED_TRACE(knopf->text().toStdString());
+    EXPECT_NEAR(knopf->x(), x, 1);
+  }
+}
+
 TEST_F(BookingListTest, HelpContextFollowsTheViewKind) {
   int kontext = -1;
   liste_->Hilfe_aufrufen = [&](int k) { kontext = k; };

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -368,6 +369,49 @@ TEST_F(AppointmentDialogTest, ClickOnTheChangeTabShowsRecordOne) {
   dialog_->hide();
 }
 
+TEST_F(AppointmentDialogTest, ArrowKeysStepThroughTheInputs) {
+  TTermi& d = *dialog_;
+  d.show();
+  d.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+  const struct {
+    int seite;
+    QWidget* von;
+    Qt::Key taste;
+    QWidget* nach;  // nullptr: the focus stays
+  } faelle[] = {
+      {0, d.Edit1, Qt::Key_Up, nullptr},           {0, d.Edit1, Qt::Key_Down, d.ComboBox1},
+      {0, d.Edit3, Qt::Key_Up, d.ComboBox1},       {0, d.Edit3, Qt::Key_Down, d.DateEdit1},
+      {0, d.MaskEdit2, Qt::Key_Up, d.DateEdit1},   {0, d.MaskEdit2, Qt::Key_Down, d.RxSpinEdit1},
+      {0, d.RxSpinEdit1, Qt::Key_Up, d.MaskEdit2}, {0, d.RxSpinEdit1, Qt::Key_Down, nullptr},
+      {1, d.Edit4, Qt::Key_Up, nullptr},           {1, d.Edit4, Qt::Key_Down, d.ComboBox2},
+      {1, d.Edit6, Qt::Key_Up, d.ComboBox2},       {1, d.Edit6, Qt::Key_Down, d.DateEdit2},
+      {1, d.MaskEdit4, Qt::Key_Up, d.DateEdit2},   {1, d.MaskEdit4, Qt::Key_Down, d.RxSpinEdit2},
+      // The date edits have no key handler.
+      {0, d.DateEdit1, Qt::Key_Up, nullptr},       {0, d.DateEdit1, Qt::Key_Down, nullptr},
+      {1, d.DateEdit2, Qt::Key_Up, nullptr},       {1, d.DateEdit2, Qt::Key_Down, nullptr},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(testing::Message() << f.von->objectName().toStdString() << " key " << f.taste);
+    d.PageControl1->setCurrentIndex(f.seite);
+    f.von->setFocus();
+    ASSERT_TRUE(f.von->hasFocus());
+    QTest::keyClick(f.von, f.taste);
+    EXPECT_EQ(QApplication::focusWidget(), f.nach ? f.nach : f.von);
+  }
+  d.hide();
+}
+
+TEST_F(AppointmentDialogTest, BottomButtonsStandFivePixelsApartAroundTheMiddle) {
+  const TTermi& d = *dialog_;
+  ASSERT_EQ(d.Button1->width(), 90);
+  // The middle button's centre 10 pixels left of the dialog's middle.
+  EXPECT_LE(std::abs(d.Button2->x() + 45 - (d.width() / 2.0 - 10)), 0.5);
+  EXPECT_EQ(d.Button2->x() - (d.Button1->x() + d.Button1->width()), 5);
+  EXPECT_EQ(d.Button3->x() - (d.Button2->x() + d.Button2->width()), 5);
+  EXPECT_EQ(d.Button1->y(), d.Button3->y());
+}
+
 TEST_F(AppointmentDialogTest, SaveNeverWritesAMasterRecordNotReadForTheActiveHouse) {
   const QByteArray fremd(ObjektStammSatz::Size, 'x');
   writeFile(QStringLiteral("Haus.sti"), fremd);
@@ -436,6 +480,40 @@ TEST_F(AppointmentCommandTest, EntryCommandOpensTheEntryTabWithTheCaptions) {
   EXPECT_FALSE(dialog_->isVisible());
   EXPECT_FALSE(fenster_->Panel2->isHidden());
   EXPECT_EQ(fenster_->Panel4->text(), QStringLiteral("Übersicht aktuelle Termine."));
+}
+
+TEST_F(AppointmentCommandTest, BeendenAndSpeichernBringTheDataScreenBackUnlessItIsSwitchedOff) {
+  const struct {
+    const char* fall;
+    qint32 aus;
+    bool speichern;
+    bool datenbild;  // the data screen shows afterwards
+  } faelle[] = {
+      {"Beenden, screen on", 0, false, true},
+      {"Speichern, screen on", 0, true, true},
+      {"Beenden, screen off", 1, false, false},
+      {"Speichern, screen off", 1, true, false},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
+    Optionen.setInt32(Optionssatz::Datenbild_aus, f.aus);
+    fenster_->Panel2->show();
+    bool waehrenddessen = true;
+    QTimer::singleShot(0, [&] {
+      waehrenddessen = !fenster_->Panel2->isHidden();
+      if (f.speichern) {
+        dialog_->DateEdit1->Setzen(QStringLiteral("01.02.2026"));
+        dialog_->Button1->click();
+      } else {
+        dialog_->Button2->click();
+      }
+    });
+    fenster_->erminerfassen1Click();
+    EXPECT_FALSE(waehrenddessen);
+    EXPECT_FALSE(dialog_->isVisible());
+    EXPECT_EQ(!fenster_->Panel2->isHidden(), f.datenbild);
+  }
+  Optionen.setInt32(Optionssatz::Datenbild_aus, 0);
 }
 
 }  // namespace

@@ -114,6 +114,26 @@ TEST_F(ListCommandTest, HouseListOpensWithoutBlockingAndClosesBackToTheDataScree
   EXPECT_TRUE(datenbild());
 }
 
+TEST_F(ListCommandTest, EditFromTheListKeepsTheDataScreenAwayWhileTheChangeDialogIsOpen) {
+  buchungen(QStringLiteral("Haus"), {"EG"});
+  AktivesObjekt = QStringLiteral("Haus");
+  fenster_->Objektbearbeiten1Click();
+  ASSERT_TRUE(liste_->isVisible());
+  // Another command of the main window brought the data screen back meanwhile.
+  fenster_->Panel2->show();
+  fenster_->Label1->show();
+  bool datenbild_beim_oeffnen = true;
+  bool titel_beim_oeffnen = true;
+  liste_->Aendern_oeffnen = [&] {
+    datenbild_beim_oeffnen = datenbild();
+    titel_beim_oeffnen = !fenster_->Label1->isHidden();
+  };
+  liste_->Button1Click();
+  EXPECT_FALSE(liste_->isVisible());
+  EXPECT_FALSE(datenbild_beim_oeffnen);
+  EXPECT_FALSE(titel_beim_oeffnen);
+}
+
 TEST_F(ListCommandTest, FlatListNeedsAFlatAndNamesItByTheUnitTerm) {
   struct Fall {
     const char* term;
