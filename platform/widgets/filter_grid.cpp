@@ -593,27 +593,15 @@ QStringList TFilterGrid::Rows(int row) const {
   return cells;
 }
 
-void TFilterGrid::forEachShownRow(const std::function<void(const QString*, int)>& zeile) const {
-  if (colCount_ <= 0 || rowCount_ <= 0) return;
-  std::vector<int> folge(static_cast<size_t>(rowCount_));
+void TFilterGrid::forEachStoredRow(const std::function<void(int, const QString*, int)>& zeile) const {
+  if (colCount_ <= 0) return;
+  for (int r = 0; r < rowCount_; ++r) zeile(r, &cell(r, 0), colCount_);
+}
+
+std::vector<int> TFilterGrid::shownOrder() const {
+  std::vector<int> folge(static_cast<size_t>(std::max(rowCount_, 0)));
   for (int r = 0; r < rowCount_; ++r) folge[size_t(r)] = storageRow(r);
-  // A sorted grid reads its rows out of storage order, and every cell's
-  // text lives in its own allocation: ask for the cells of rows further
-  // ahead and for the texts of nearer rows, so reading waits less on memory.
-  constexpr int zellenVoraus = 16;
-  constexpr int texteVoraus = 8;
-  const size_t zeilenBytes = size_t(colCount_) * sizeof(QString);
-  for (int r = 0; r < rowCount_; ++r) {
-    if (r + zellenVoraus < rowCount_) {
-      const char* z = reinterpret_cast<const char*>(&cell(folge[size_t(r + zellenVoraus)], 0));
-      for (size_t b = 0; b < zeilenBytes; b += 64) __builtin_prefetch(z + b);
-    }
-    if (r + texteVoraus < rowCount_) {
-      const QString* spaeter = &cell(folge[size_t(r + texteVoraus)], 0);
-      for (int c = 0; c < colCount_; ++c) __builtin_prefetch(spaeter[c].constData());
-    }
-    zeile(&cell(folge[size_t(r)], 0), colCount_);
-  }
+  return folge;
 }
 
 void TFilterGrid::clearCells() {

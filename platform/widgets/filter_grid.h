@@ -132,9 +132,12 @@ class TFilterGrid : public QTableView {
   void setCells(int col, int row, QString text);
   // The cells of one row, column 0 first.
   QStringList Rows(int row) const;
-  // Every row in the order shown, title rows first: `zeile` gets the row's
-  // ColCount() cells in place, without copies (exports of large grids).
-  void forEachShownRow(const std::function<void(const QString* zellen, int anzahl)>& zeile) const;
+  // For exports of large grids: every row in the order it is stored (the
+  // order it was filled in, title rows first), `zeile` getting its stored
+  // index and its ColCount() cells in place, without copies; and for each
+  // row as shown, the stored row it shows.
+  void forEachStoredRow(const std::function<void(int gespeichert, const QString* zellen, int anzahl)>& zeile) const;
+  std::vector<int> shownOrder() const;
   // Every cell of every row emptied, titles included; the shape stays.
   void clearCells();
 

@@ -114,17 +114,21 @@ QPushButton* knopf(QWidget* eltern, const char* name, const QString& text) {
 }  // namespace
 
 QByteArray Exportdaten(const TFilterGrid& grid) {
-  QByteArray daten;
-  daten.reserve(qsizetype(grid.RowCount()) * 100);
-  grid.forEachShownRow([&daten](const QString* zellen, int anzahl) {
+  // The cells are read in the order they were filled, which is the order
+  // their texts lie in memory; the lines are then put in the order shown.
+  QByteArray zeilen;
+  zeilen.reserve(qsizetype(grid.RowCount()) * 100);
+  std::vector<qsizetype> anfang(size_t(std::max(grid.RowCount(), 0)) + 1);
+  grid.forEachStoredRow([&](int gespeichert, const QString* zellen, int anzahl) {
+    anfang[size_t(gespeichert)] = zeilen.size();
     // One character becomes at most one byte: room for the whole line first,
     // then cut to what was written.
     qsizetype bedarf = 2;
     for (int c = 1; c < anzahl; ++c) bedarf += zellen[c].size() + 1;
-    const qsizetype start = daten.size();
-    daten.resize(start + bedarf);
-    char* const anfang = daten.data();
-    char* ziel = anfang + start;
+    const qsizetype start = zeilen.size();
+    zeilen.resize(start + bedarf);
+    char* const basis = zeilen.data();
+    char* ziel = basis + start;
     for (int c = 1; c < anzahl; ++c) {
       const QStringView text = beschnitten(zellen[c]);
       const QChar* z = text.data();
@@ -145,8 +149,17 @@ QByteArray Exportdaten(const TFilterGrid& grid) {
     }
     *ziel++ = '\r';
     *ziel++ = '\n';
-    daten.resize(ziel - anfang);
+    zeilen.resize(ziel - basis);
   });
+  anfang.back() = zeilen.size();
+
+  const std::vector<int> folge = grid.shownOrder();
+  bool wie_gespeichert = true;
+  for (size_t i = 0; i < folge.size() && wie_gespeichert; ++i) wie_gespeichert = folge[i] == int(i);
+  if (wie_gespeichert) return zeilen;
+  QByteArray daten;
+  daten.reserve(zeilen.size());
+  for (const int s : folge) daten.append(zeilen.constData() + anfang[size_t(s)], anfang[size_t(s) + 1] - anfang[size_t(s)]);
   return daten;
 }
 
