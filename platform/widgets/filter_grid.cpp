@@ -1078,3 +1078,27 @@ void TFilterGrid::flush() {
     model_->announceAll();
   }
 }
+
+void Spalte_gestalten(TFilterGrid& grid, int spalte, int titelGroesse, int datenGroesse, const QColor& titelSchrift,
+                      const QColor& titelGrund, const QColor& datenSchrift, const QColor& datenGrund,
+                      int titelAusrichtung, int datenAusrichtung, const QString& titelSchriftart,
+                      const QString& datenSchriftart) {
+  TColInfo& info = grid.ColInfo(spalte);
+  const auto schrift = [](TColFont& f, int groesse, const QString& name, const QColor& farbe) {
+    if (groesse > 0) f.Font.setPointSize(groesse);
+    if (!name.isEmpty()) f.Font.setFamily(name);
+    if (farbe.isValid()) f.Color = farbe;
+  };
+  schrift(info.TitFont, titelGroesse, titelSchriftart, titelSchrift);
+  if (titelGrund.isValid()) info.TitColor = titelGrund;
+  schrift(info.DatFont, datenGroesse, datenSchriftart, datenSchrift);
+  if (datenGrund.isValid()) info.DatColor = datenGrund;
+  info.TitAlign = titelAusrichtung;
+  if (datenAusrichtung >= 0) info.DatAlign = datenAusrichtung;
+}
+
+void Spaltenart_setzen(TFilterGrid& grid, int spalte, int datenAusrichtung, char typ) {
+  TColInfo& info = grid.ColInfo(spalte);
+  info.DatAlign = datenAusrichtung;
+  info.Typ = typ;
+}

@@ -309,3 +309,13 @@ class TFilterGrid : public QTableView {
   FilterGridHeader* header_;
   FilterGridDelegate* delegate_;
 };
+
+// The column look the windows give their tables: fonts, colours and title
+// alignment of column `spalte`. A size of 0, an empty font name or an
+// invalid colour keeps what the column has; so does a data alignment below 0.
+void Spalte_gestalten(TFilterGrid& grid, int spalte, int titelGroesse, int datenGroesse, const QColor& titelSchrift,
+                      const QColor& titelGrund, const QColor& datenSchrift, const QColor& datenGrund,
+                      int titelAusrichtung, int datenAusrichtung, const QString& titelSchriftart,
+                      const QString& datenSchriftart);
+// Data alignment and kind of column `spalte`.
+void Spaltenart_setzen(TFilterGrid& grid, int spalte, int datenAusrichtung, char typ);

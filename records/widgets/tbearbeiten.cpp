@@ -356,23 +356,13 @@ void Tbearbeiten::NewColFeatures(TFilterGrid& grid, int spalte, int titelGroesse
                                  const QColor& titelSchrift, const QColor& titelGrund, const QColor& datenSchrift,
                                  const QColor& datenGrund, int titelAusrichtung, const QString& titelSchriftart,
                                  const QString& datenSchriftart) {
-  TColInfo& info = grid.ColInfo(spalte);
-  const auto schrift = [](TColFont& f, int groesse, const QString& name, const QColor& farbe) {
-    if (groesse > 0) f.Font.setPointSize(groesse);
-    if (!name.isEmpty()) f.Font.setFamily(name);
-    if (farbe.isValid()) f.Color = farbe;
-  };
-  schrift(info.TitFont, titelGroesse, titelSchriftart, titelSchrift);
-  if (titelGrund.isValid()) info.TitColor = titelGrund;
-  schrift(info.DatFont, datenGroesse, datenSchriftart, datenSchrift);
-  if (datenGrund.isValid()) info.DatColor = datenGrund;
-  info.TitAlign = titelAusrichtung;
+  // The data alignment stays as it is; NewColFeatures1 sets it.
+  Spalte_gestalten(grid, spalte, titelGroesse, datenGroesse, titelSchrift, titelGrund, datenSchrift, datenGrund,
+                   titelAusrichtung, -1, titelSchriftart, datenSchriftart);
 }
 
 void Tbearbeiten::NewColFeatures1(TFilterGrid& grid, int spalte, int datenAusrichtung, char typ) {
-  TColInfo& info = grid.ColInfo(spalte);
-  info.DatAlign = datenAusrichtung;
-  info.Typ = typ;
+  Spaltenart_setzen(grid, spalte, datenAusrichtung, typ);
 }
 
 void Tbearbeiten::FilterGrid1RowColorProc(TGridDrawState state, TCellLook& look) const {

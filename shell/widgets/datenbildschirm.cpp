@@ -405,24 +405,12 @@ void TDatenbildschirm::NewColFeatures(TFilterGrid& grid, int spalte, int titelGr
                                       const QColor& datenSchrift, const QColor& datenGrund, int titelAusrichtung,
                                       int datenAusrichtung, const QString& titelSchriftart,
                                       const QString& datenSchriftart) {
-  TColInfo& info = grid.ColInfo(spalte);
-  const auto schrift = [](TColFont& f, int groesse, const QString& name, const QColor& farbe) {
-    if (groesse > 0) f.Font.setPointSize(groesse);
-    if (!name.isEmpty()) f.Font.setFamily(name);
-    f.Color = farbe;
-  };
-  schrift(info.TitFont, titelGroesse, titelSchriftart, titelSchrift);
-  info.TitColor = titelGrund;
-  schrift(info.DatFont, datenGroesse, datenSchriftart, datenSchrift);
-  info.DatColor = datenGrund;
-  info.TitAlign = titelAusrichtung;
-  info.DatAlign = datenAusrichtung;
+  Spalte_gestalten(grid, spalte, titelGroesse, datenGroesse, titelSchrift, titelGrund, datenSchrift, datenGrund,
+                   titelAusrichtung, datenAusrichtung, titelSchriftart, datenSchriftart);
 }
 
 void TDatenbildschirm::NewColFeatures1(TFilterGrid& grid, int spalte, int datenAusrichtung, char typ) {
-  TColInfo& info = grid.ColInfo(spalte);
-  info.DatAlign = datenAusrichtung;
-  info.Typ = typ;
+  Spaltenart_setzen(grid, spalte, datenAusrichtung, typ);
 }
 
 // --- table events -----------------------------------------------------------------

@@ -260,13 +260,12 @@ void TTerm_anz::NewColFeatures(TFilterGrid& grid, int spalte, int titelGroesse, 
                                const QColor& datenGrund, int titelAusrichtung, const QString& titelSchriftart,
                                const QString& datenSchriftart) {
   // The data alignment stays as it is; NewColFeatures1 sets it.
-  TDatenbildschirm::NewColFeatures(grid, spalte, titelGroesse, datenGroesse, titelSchrift, titelGrund, datenSchrift,
-                                   datenGrund, titelAusrichtung, grid.ColInfo(spalte).DatAlign, titelSchriftart,
-                                   datenSchriftart);
+  Spalte_gestalten(grid, spalte, titelGroesse, datenGroesse, titelSchrift, titelGrund, datenSchrift, datenGrund,
+                   titelAusrichtung, -1, titelSchriftart, datenSchriftart);
 }
 
 void TTerm_anz::NewColFeatures1(TFilterGrid& grid, int spalte, int datenAusrichtung, char typ) {
-  TDatenbildschirm::NewColFeatures1(grid, spalte, datenAusrichtung, typ);
+  Spaltenart_setzen(grid, spalte, datenAusrichtung, typ);
 }
 
 void TTerm_anz::FilterGrid1RowColorProc(const TFilterGrid& grid, TGridDrawState state, int row, int,
