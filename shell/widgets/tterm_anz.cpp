@@ -1,5 +1,7 @@
 #include "shell/widgets/tterm_anz.h"
 
+#include "shell/widgets/liste_befehle.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QGuiApplication>
@@ -145,28 +147,8 @@ void TTerm_anz::Tabelle_einrichten(int schriftblock) {
   g.setFixedColor(farbe(Farbsatz::Ausgabe_Kopfgrund));
   g.setFontColor(farbe(Farbsatz::Ausgabe_Datenschrift));
   g.setSelectRowColor(farbe(Farbsatz::Ausgabe_Datengrund));
-  if (schriftblock >= 0 && schriftblock < int(Farbsatz::Schriftsaetze.size())) {
-    const Schriftsatz& s = Farbsatz::Schriftsaetze[size_t(schriftblock)];
-    QFont f = g.font();
-    const QString name = Farbwerte.text(s.Ausgabe_Datenschriftart);
-    const qint32 groesse = Farbwerte.int32(s.Ausgabe_Datengroesse);
-    if (!name.isEmpty()) f.setFamily(name);
-    if (groesse > 0) f.setPointSize(groesse);
-    g.setFont(f);
-  }
-  if (Farbwerte.int32(Farbsatz::Ausgabe_Kopf3D) == 1) {
-    g.setDrawingStyle(gdsGradient);
-    g.setGradientStartColor(farbe(Farbsatz::Ausgabe_Kopfgrund));
-    g.setGradientEndColor(farbe(Farbsatz::Ausgabe_Endfarbe));
-  } else {
-    g.setDrawingStyle(gdsClassic);
-  }
-  if (Farbwerte.int32(Farbsatz::Ausgabe_Daten3D) == 1) {
-    g.setGradientToAllCells(true);
-    g.setGradientEndColor(farbe(Farbsatz::Ausgabe_Endfarbe));
-  } else {
-    g.setGradientToAllCells(false);
-  }
+  // Table font of the screen's font block and the gradient or classic look.
+  Tabellenschrift_und_Stil(g, schriftblock);
   setWindowTitle(QStringLiteral("Termine bearbeiten"));
 }
 
