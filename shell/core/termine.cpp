@@ -1,5 +1,7 @@
 #include "shell/core/termine.h"
 
+#include "records/core/optionen.h"
+
 #include <QFileInfo>
 #include <cstring>
 #include <limits>
@@ -137,4 +139,13 @@ void Terminorte_lesen(QStringList& orte) {
     const QString ort = readText(scan.record(i), TerminSatz::Ort);
     if (ort > blank && !orte.contains(ort, Qt::CaseInsensitive)) orte.append(ort);
   }
+}
+
+QString Terminspalte(int n) {
+  static const TextField felder[] = {Optionssatz::Terminspalte_1, Optionssatz::Terminspalte_2,
+                                     Optionssatz::Terminspalte_3};
+  static const char* const ersatz[] = {"Für wen", "Hinweis", "Termin"};
+  if (n < 1 || n > 3) return QString();
+  const QString text = Optionen.text(felder[n - 1]);
+  return text.trimmed().isEmpty() ? QString::fromUtf8(ersatz[n - 1]) : text;
 }

@@ -62,6 +62,12 @@ bool Termin_lesen(qint32 satznummer);
 // in the order of first appearance. A missing file is created empty.
 void Terminorte_lesen(QStringList& orte);
 
+// The caption of appointment text n (1 Name, 2 Ort, 3 Terminbezeichnung) from
+// the options record. A new options file holds none until the settings set
+// them; the fields then carry the names the appointment report prints, so
+// no window shows inputs or columns without a name.
+QString Terminspalte(int n);
+
 // True when two records hold the same appointment: the same texts, date,
 // time and days of warning. Bytes behind a text's length and the reserved
 // areas do not count.

@@ -179,9 +179,9 @@ int TTerm_anz::Liste_fuellen() {
   const QString titel[kSpalten] = {QStringLiteral("Nr. "),
                                    QStringLiteral("Datum"),
                                    QStringLiteral("Zeit"),
-                                   Optionen.text(Optionssatz::Terminspalte_1),
-                                   Optionen.text(Optionssatz::Terminspalte_2),
-                                   Optionen.text(Optionssatz::Terminspalte_3),
+                                   Terminspalte(1),
+                                   Terminspalte(2),
+                                   Terminspalte(3),
                                    QStringLiteral("Vorlauf")};
   for (int c = 0; c < kSpalten; ++c) g.setCells(c, 0, titel[c]);
 

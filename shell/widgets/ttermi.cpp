@@ -352,9 +352,9 @@ void TTermi::Terminorte_lesen() {
 }
 
 void TTermi::Spalten_beschriften() {
-  const QString t1 = Optionen.text(Optionssatz::Terminspalte_1);
-  const QString t2 = Optionen.text(Optionssatz::Terminspalte_2);
-  const QString t3 = Optionen.text(Optionssatz::Terminspalte_3);
+  const QString t1 = Terminspalte(1);
+  const QString t2 = Terminspalte(2);
+  const QString t3 = Terminspalte(3);
   Label1->setText(t1);
   Label12->setText(t1);
   Label2->setText(t2);

@@ -472,8 +472,9 @@ TEST_F(AppointmentCommandTest, EntryCommandOpensTheEntryTabWithTheCaptions) {
   fenster_->erminerfassen1Click();
 
   EXPECT_EQ(gesehen.seite, 0);
-  EXPECT_EQ(gesehen.beschriftungen, (QStringList{QStringLiteral("Für wen"), QStringLiteral("Wo"), QString(),
-                                                 QStringLiteral("Für wen"), QStringLiteral("Wo"), QString()}));
+  // The third caption is not set: its field keeps a name rather than an empty label.
+  EXPECT_EQ(gesehen.beschriftungen, (QStringList{QStringLiteral("Für wen"), QStringLiteral("Wo"), QStringLiteral("Termin"),
+                                                 QStringLiteral("Für wen"), QStringLiteral("Wo"), QStringLiteral("Termin")}));
   EXPECT_EQ(gesehen.orte, QStringList{QStringLiteral("Köln")});
   EXPECT_FALSE(gesehen.datenbild);
   EXPECT_EQ(readFile(kDatei), satz({"Anna", "Berlin", "", "01.02.2026", "  :  ", 0}).bytes() + satz(kB).bytes());
