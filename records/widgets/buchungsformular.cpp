@@ -680,12 +680,13 @@ void TBuchungsformular::DateEdit1Click() {
   Scanknoepfe(false, false);
 }
 
+QDate Terminvorschlag(const QDate& heute) {
+  // addYears turns a 29th of February without its leap year into the 28th.
+  return heute.addYears(2);
+}
+
 void TBuchungsformular::DateEdit2Click() {
-  const QDate heute = QDate::currentDate();
-  QDate termin(heute.year() + 2, heute.month(), heute.day());
-  // The 29th of February two years on does not exist.
-  if (!termin.isValid()) termin = QDate(heute.year() + 2, heute.month(), 28);
-  DateEdit2->Setzen(dates::format(termin));
+  DateEdit2->Setzen(dates::format(Terminvorschlag(QDate::currentDate())));
   Scanknoepfe(false, false);
 }
 

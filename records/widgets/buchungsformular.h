@@ -9,6 +9,7 @@
 // Controls whose names differ between the two dialogs have neutral names
 // here (Speichernknopf, Herstellerknopf, Bemerkungsfeld ...); each dialog
 // keeps its own names as aliases and sets the object names.
+#include <QDate>
 #include <QDialog>
 #include <QHash>
 #include <QImage>
@@ -50,6 +51,10 @@ struct Buchungsformular_Aussehen {
   QString listen_schriftart;  // empty: the font stays
   int listen_groesse = 0;     // points; 0: the size stays
 };
+
+// The due date a click proposes: the same day two years later (a 29th of
+// February becomes the 28th when that year has none).
+QDate Terminvorschlag(const QDate& heute);
 
 class TBuchungsformular : public QDialog {
   Q_OBJECT

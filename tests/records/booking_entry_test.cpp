@@ -339,12 +339,21 @@ TEST_F(BookingEntryTest, KeysMoveFocusAndStepDates) {
 }
 
 TEST_F(BookingEntryTest, DueDateProposalSkipsTheMissingLeapDay) {
+  const struct {
+    QDate heute, vorschlag;
+  } faelle[] = {{{2024, 2, 29}, {2026, 2, 28}},
+                {{2026, 2, 28}, {2028, 2, 28}},
+                {{2027, 2, 28}, {2029, 2, 28}},
+                {{2025, 12, 31}, {2027, 12, 31}},
+                {{2026, 3, 1}, {2028, 3, 1}}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.heute.toString(Qt::ISODate).toStdString());
+    EXPECT_EQ(Terminvorschlag(f.heute), f.vorschlag);
+  }
+
+  // A click proposes it for today and turns the scanner buttons off.
   QTest::mouseClick(dlg_->DateEdit2, Qt::LeftButton);
-  const QDate heute = QDate::currentDate();
-  const QDate termin = dates::parse(dlg_->DateEdit2->Text()).value();
-  EXPECT_EQ(termin.year(), heute.year() + 2);
-  EXPECT_EQ(termin.month(), heute.month());
-  EXPECT_EQ(termin.day(), heute.month() == 2 && heute.day() == 29 ? 28 : heute.day());
+  EXPECT_EQ(dlg_->DateEdit2->Text(), dates::format(Terminvorschlag(QDate::currentDate())));
   EXPECT_FALSE(dlg_->SpeedButton6->isEnabled());
   EXPECT_FALSE(dlg_->Button9->isEnabled());
 }
