@@ -41,8 +41,7 @@ const QDate kErsterTag(2020, 1, 1);
 QString termindatei() { return ordner().path() + QStringLiteral("/Termin.trm"); }
 
 TerminSatz termin(qint64 i) {
-  static const char16_t* const kOrte[] = {u"Rathaus", u"Haus Lindenstraße", u"Notar Dr. Weiß", u"Stadtwerke",
-                                          u"Büro"};
+  static const char16_t* const kOrte[] = {u"Rathaus", u"Haus Lindenstraße", u"Notar Dr. Weiß", u"Stadtwerke", u"Büro"};
   TerminSatz satz;
   satz.setText(TerminSatz::Ort, QStringView(kOrte[i % 5]));
   satz.setText(TerminSatz::Name, QStringLiteral("Mieter %1").arg(i % 12 + 1));

@@ -43,8 +43,8 @@
 namespace {
 
 constexpr int kBuchungenJeTag = 4;
-constexpr double kZielEinfuegen = 3.0;    // insert and sort: times the copy
-constexpr double kZielDurchlauf = 2.0;    // scan: times the plain read
+constexpr double kZielEinfuegen = 3.0;  // insert and sort: times the copy
+constexpr double kZielDurchlauf = 2.0;  // scan: times the plain read
 const QDate kErsterTag(2000, 1, 1);
 
 QString pfad(const QString& name) { return ordner().path() + QLatin1Char('/') + name; }
@@ -61,8 +61,8 @@ void datenordnerEinrichten() {
 // Booking number i of a generated file: kBuchungenJeTag bookings per day
 // from kErsterTag on, rent coming in, costs going out.
 Objektsatz buchung(qint64 i) {
-  static const char16_t* const kBezeichnungen[] = {u"Miete",      u"Wasser",           u"Müllabfuhr",
-                                                   u"Grundsteuer", u"Reparatur Heizung", u"Hausstrom"};
+  static const char16_t* const kBezeichnungen[] = {
+      u"Miete", u"Wasser", u"Müllabfuhr", u"Grundsteuer", u"Reparatur Heizung", u"Hausstrom"};
   const int art = int(i % 6);
   Objektsatz satz;
   satz.setText(Objektsatz::Wohnung, QStringLiteral("Wohnung %1").arg(i % 8 + 1));
@@ -305,11 +305,7 @@ int main(int argc, char** argv) {
   for (const int n : {10'000, 100'000}) {
     const int mal = n <= 10'000 ? 20 : 4;
     const auto datei = [&](const char* name, void (*fn)(benchmark::State&)) {
-      benchmark::RegisterBenchmark(name, fn)
-          ->Arg(n)
-          ->Iterations(mal)
-          ->UseManualTime()
-          ->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark(name, fn)->Arg(n)->Iterations(mal)->UseManualTime()->Unit(benchmark::kMillisecond);
     };
     datei("floor_copy", BM_Kopie);
     datei("floor_plain_read", BM_Lesen);

@@ -41,8 +41,8 @@ constexpr double kZielSortierenMs = 300;
 QStringList buchung(int i) {
   static const char16_t* const kWohnungen[] = {u"EG links", u"EG rechts", u"1. OG links", u"1. OG rechts",
                                                u"Dachgeschoss"};
-  static const char16_t* const kRubriken[] = {u"Miete", u"Wasser", u"Müllabfuhr", u"Grundsteuer", u"Reparatur",
-                                              u"Hausstrom"};
+  static const char16_t* const kRubriken[] = {u"Miete",       u"Wasser",    u"Müllabfuhr",
+                                              u"Grundsteuer", u"Reparatur", u"Hausstrom"};
   const qint64 streu = (qint64(i) * 7919) % 100'003;
   const double betrag = i % 4 == 0 ? 650.0 + double(streu % 200) : -(double(streu % 250'000) / 100.0);
   const QDate datum = QDate(2000, 1, 1).addDays(streu % 9000);

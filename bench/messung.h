@@ -14,9 +14,7 @@
 
 using Uhr = std::chrono::steady_clock;
 
-inline double sekundenSeit(Uhr::time_point start) {
-  return std::chrono::duration<double>(Uhr::now() - start).count();
-}
+inline double sekundenSeit(Uhr::time_point start) { return std::chrono::duration<double>(Uhr::now() - start).count(); }
 
 // One data folder for the whole run, removed at exit.
 inline QTemporaryDir& ordner() {

@@ -32,9 +32,7 @@ QString resolve(const QString& folder, const QString& name) {
   return exact;
 }
 
-bool existsAnyCase(const QString& folder, const QString& name) {
-  return QFileInfo::exists(resolve(folder, name));
-}
+bool existsAnyCase(const QString& folder, const QString& name) { return QFileInfo::exists(resolve(folder, name)); }
 
 QStringList listBySuffix(const QString& folder, const QString& suffix) {
   QStringList out;
@@ -70,14 +68,11 @@ QString writeErrorMessage(const QString& path, QFileDevice::FileError error) {
     case QFileDevice::RemoveError:
       reason = QStringLiteral("Die vorhandene Datei dieses Namens konnte nicht gelöscht werden.");
       break;
-    case QFileDevice::ReadError:
-      reason = QStringLiteral("Die bisherige Datei konnte nicht gelesen werden.");
-      break;
-    default:
-      reason = QStringLiteral("Unbekannter Dateifehler.");
-      break;
+    case QFileDevice::ReadError: reason = QStringLiteral("Die bisherige Datei konnte nicht gelesen werden."); break;
+    default: reason = QStringLiteral("Unbekannter Dateifehler."); break;
   }
-  return QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden.\n%2\nDer bisherige Inhalt der Datei ist unverändert.")
+  return QStringLiteral(
+             "Die Datei \"%1\" konnte nicht gespeichert werden.\n%2\nDer bisherige Inhalt der Datei ist unverändert.")
       .arg(QFileInfo(path).fileName(), reason);
 }
 

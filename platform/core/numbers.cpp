@@ -119,18 +119,10 @@ QString format(QStringView pattern, const QVariantList& args, const QString& cur
         piece = arg.toString();
         if (precision >= 0) piece.truncate(precision);
         break;
-      case 'f':
-        piece = grouped(arg.toDouble(), precision < 0 ? 2 : precision).remove(QLatin1Char('.'));
-        break;
-      case 'n':
-        piece = grouped(arg.toDouble(), precision < 0 ? 2 : precision);
-        break;
-      case 'm':
-        piece = grouped(arg.toDouble(), precision < 0 ? 2 : precision) + QLatin1Char(' ') + currency;
-        break;
-      default:
-        piece = arg.toString();
-        break;
+      case 'f': piece = grouped(arg.toDouble(), precision < 0 ? 2 : precision).remove(QLatin1Char('.')); break;
+      case 'n': piece = grouped(arg.toDouble(), precision < 0 ? 2 : precision); break;
+      case 'm': piece = grouped(arg.toDouble(), precision < 0 ? 2 : precision) + QLatin1Char(' ') + currency; break;
+      default: piece = arg.toString(); break;
     }
     out += pad(piece, left ? -width : width);
   }

@@ -24,8 +24,8 @@ struct DoubleField {
 
 // Field access on raw memory, for scans over mapped files.
 inline qint32 readInt32(const char* p) {
-  quint32 v = quint32(quint8(p[0])) | quint32(quint8(p[1])) << 8 | quint32(quint8(p[2])) << 16 |
-              quint32(quint8(p[3])) << 24;
+  quint32 v =
+      quint32(quint8(p[0])) | quint32(quint8(p[1])) << 8 | quint32(quint8(p[2])) << 16 | quint32(quint8(p[3])) << 24;
   return qint32(v);
 }
 inline double readDouble(const char* p) {

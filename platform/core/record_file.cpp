@@ -139,8 +139,7 @@ bool RecordFile::removeAndInsert(qint64 removeIndex, qint64 insertIndex, QByteAr
   const qint64 rest = removeIndex >= 0 ? n - 1 : n;
   const qint64 at = neu == 0 ? rest : qBound<qint64>(0, insertIndex, rest);
   auto kopieren = [&](QSaveFile& out, qint64 von, qint64 bis) {  // indices in the file without the removed record
-    if (removeIndex < 0 || bis <= removeIndex)
-      return writeAll(out, scan.record(0) + von * size_, (bis - von) * size_);
+    if (removeIndex < 0 || bis <= removeIndex) return writeAll(out, scan.record(0) + von * size_, (bis - von) * size_);
     if (von >= removeIndex) return writeAll(out, scan.record(0) + (von + 1) * size_, (bis - von) * size_);
     return writeAll(out, scan.record(0) + von * size_, (removeIndex - von) * size_) &&
            writeAll(out, scan.record(removeIndex + 1), (bis - removeIndex) * size_);

@@ -79,8 +79,10 @@ std::optional<double> sortNumber(QStringView text) {
   bool usual = true;
   for (; usual && i < n && number[i] != QLatin1Char(','); ++i) {
     if (isAsciiDigit(number[i])) {
-      if (length + 2 >= plain.size()) usual = false;
-      else plain[length++] = char(number[i].unicode());
+      if (length + 2 >= plain.size())
+        usual = false;
+      else
+        plain[length++] = char(number[i].unicode());
       ++group;
       ++digits;
     } else if (number[i] == QLatin1Char('.') && group >= 1 && group <= 3 && (!points || group == 3)) {
@@ -94,8 +96,10 @@ std::optional<double> sortNumber(QStringView text) {
   if (usual && i < n) {
     plain[length++] = '.';
     for (++i; usual && i < n; ++i) {
-      if (!isAsciiDigit(number[i]) || length + 1 >= plain.size()) usual = false;
-      else plain[length++] = char(number[i].unicode());
+      if (!isAsciiDigit(number[i]) || length + 1 >= plain.size())
+        usual = false;
+      else
+        plain[length++] = char(number[i].unicode());
     }
   }
   if (!usual) return numbers::parse(number);
@@ -109,12 +113,9 @@ bool isNumericKind(char kind) { return kind == 'I' || kind == 'F' || kind == 'C'
 
 Qt::Alignment horizontal(int code) {
   switch (code) {
-    case alZentriert:
-      return Qt::AlignHCenter;
-    case alRechts:
-      return Qt::AlignRight;
-    default:
-      return Qt::AlignLeft;
+    case alZentriert: return Qt::AlignHCenter;
+    case alRechts: return Qt::AlignRight;
+    default: return Qt::AlignLeft;
   }
 }
 
@@ -175,9 +176,8 @@ std::vector<int> numberRanks(std::vector<NumberItem>& items) {
     if (x.valid != y.valid) return !x.valid;  // what cannot be read comes first
     return x.valid && x.value < y.value;
   };
-  std::sort(items.begin(), items.end(), [&](const NumberItem& x, const NumberItem& y) {
-    return before(x, y) || (!before(y, x) && x.row < y.row);
-  });
+  std::sort(items.begin(), items.end(),
+            [&](const NumberItem& x, const NumberItem& y) { return before(x, y) || (!before(y, x) && x.row < y.row); });
   std::vector<int> ranks(items.size());
   for (size_t i = 0; i < items.size(); ++i)
     ranks[size_t(items[i].row)] = i > 0 && !before(items[i - 1], items[i]) ? ranks[size_t(items[i - 1].row)] : int(i);
@@ -305,10 +305,8 @@ class FilterGridModel final : public QAbstractTableModel {
     const int storage = index.row() + grid_.fixedRows_;
     const int col = index.column();
     switch (role) {
-      case Qt::DisplayRole:
-        return grid_.cell(storage, col);
-      case Qt::TextAlignmentRole:
-        return int(grid_.dataAlignment(col));
+      case Qt::DisplayRole: return grid_.cell(storage, col);
+      case Qt::TextAlignmentRole: return int(grid_.dataAlignment(col));
       case Qt::FontRole:
       case Qt::ForegroundRole:
       case Qt::BackgroundRole: {
@@ -318,8 +316,7 @@ class FilterGridModel final : public QAbstractTableModel {
         if (role == Qt::FontRole) return look.Font;
         return QBrush(role == Qt::ForegroundRole ? look.FontColor : look.BrushColor);
       }
-      default:
-        return {};
+      default: return {};
     }
   }
 
@@ -805,8 +802,8 @@ TCellLook TFilterGrid::cellLook(int storage, int col, const QModelIndex& viewInd
   TGridDrawState state;
   state.gdFixed = col < fixedCols_;
   if (!state.gdFixed)
-    state.gdSelected = selected ? *selected
-                                : viewIndex.isValid() && selectionModel() && selectionModel()->isSelected(viewIndex);
+    state.gdSelected =
+        selected ? *selected : viewIndex.isValid() && selectionModel() && selectionModel()->isSelected(viewIndex);
   state.gdFocused = viewIndex.isValid() && viewIndex == currentIndex() && hasFocus();
   const int row = viewIndex.isValid() ? viewIndex.row() + fixedRows_ : storage;
   ++busy_;
@@ -903,9 +900,7 @@ void TFilterGrid::paintEvent(QPaintEvent* event) {
 
 // --- widths -----------------------------------------------------------------
 
-int TFilterGrid::ColWidths(int col) const {
-  return col >= 0 && col < colCount_ ? colWidths_[size_t(col)] : 0;
-}
+int TFilterGrid::ColWidths(int col) const { return col >= 0 && col < colCount_ ? colWidths_[size_t(col)] : 0; }
 
 void TFilterGrid::setColWidths(int col, int width) {
   if (col < 0 || col >= colCount_) return;
@@ -1052,7 +1047,8 @@ void TFilterGrid::onTitleClicked(int col) {
 void TFilterGrid::scheduleFlush() {
   if (flushQueued_) return;
   flushQueued_ = true;
-  QMetaObject::invokeMethod(this, [this] { flush(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this] { flush(); }, Qt::QueuedConnection);
 }
 
 void TFilterGrid::applyPendingChanges() { flush(); }

@@ -108,8 +108,8 @@ class GridCells {
 class TFilterGrid;
 // Called for every data cell before it is drawn or its look is read from the
 // model; row is the displayed grid row (FixedRows() for the first data row).
-using TRowColorProc = std::function<void(const TFilterGrid& grid, TGridDrawState state, int row, int col,
-                                         TCellLook& look)>;
+using TRowColorProc =
+    std::function<void(const TFilterGrid& grid, TGridDrawState state, int row, int col, TCellLook& look)>;
 
 class TFilterGrid : public QTableView {
   Q_OBJECT

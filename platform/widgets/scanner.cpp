@@ -183,10 +183,12 @@ qsizetype zeilenlaenge(const SANE_Parameters& p) {
 
 bool lesbar(const SANE_Parameters& p) {
   switch (p.format) {
-    case SANE_FRAME_GRAY: case SANE_FRAME_RGB: case SANE_FRAME_RED: case SANE_FRAME_GREEN: case SANE_FRAME_BLUE:
-      break;
-    default:
-      return false;
+    case SANE_FRAME_GRAY:
+    case SANE_FRAME_RGB:
+    case SANE_FRAME_RED:
+    case SANE_FRAME_GREEN:
+    case SANE_FRAME_BLUE: break;
+    default: return false;
   }
   const qsizetype noetig = zeilenlaenge(p);
   return noetig > 0 && p.bytes_per_line >= noetig && p.bytes_per_line <= kMaxDaten / 16 &&
@@ -233,7 +235,8 @@ Ergebnis bild_bauen(const QVector<Ebene>& ebenen) {
     if (bild.isNull()) return {{}, speicher_fehler()};
     const qsizetype proben = qsizetype(breite) * kanaele(p);
     for (int y = 0; y < hoehe; ++y) {
-      const auto* quelle = reinterpret_cast<const uchar*>(ebenen.front().daten.constData()) + qsizetype(y) * p.bytes_per_line;
+      const auto* quelle =
+          reinterpret_cast<const uchar*>(ebenen.front().daten.constData()) + qsizetype(y) * p.bytes_per_line;
       uchar* ziel = bild.scanLine(y);
       for (qsizetype i = 0; i < proben; ++i) ziel[i] = probe(quelle, i, p.depth, grau);
     }
@@ -243,7 +246,10 @@ Ergebnis bild_bauen(const QVector<Ebene>& ebenen) {
   // Three-pass colour: one frame per channel, in the order the source likes.
   const Ebene* kanal[3] = {nullptr, nullptr, nullptr};
   for (const Ebene& e : ebenen) {
-    int k = e.p.format == SANE_FRAME_RED ? 0 : e.p.format == SANE_FRAME_GREEN ? 1 : e.p.format == SANE_FRAME_BLUE ? 2 : -1;
+    int k = e.p.format == SANE_FRAME_RED     ? 0
+            : e.p.format == SANE_FRAME_GREEN ? 1
+            : e.p.format == SANE_FRAME_BLUE  ? 2
+                                             : -1;
     if (k < 0 || kanal[k] || e.p.pixels_per_line != breite || e.p.depth != p.depth) return {{}, format_fehler()};
     kanal[k] = &e;
     hoehe = std::min(hoehe, ganze_zeilen(e));
@@ -352,7 +358,8 @@ struct Scanner::Impl {
           a.signal = std::move(signal);
         }
         // Posted to the Scanner: dropped with it when it is destroyed first.
-        QMetaObject::invokeMethod(q, [this, &a] { liefern(a, false); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            q, [this, &a] { liefern(a, false); }, Qt::QueuedConnection);
       });
     } catch (const std::system_error&) {
       return false;

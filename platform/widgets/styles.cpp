@@ -182,8 +182,7 @@ QString hex(const QColor& c) { return c.name(QColor::HexRgb); }
 QString sheetOf(const Scheme& s) {
   const QColor button(s.button), highlight(s.highlight);
   switch (s.sheet) {
-    case Sheet::None:
-      return QString();
+    case Sheet::None: return QString();
     case Sheet::Flat:
       // Square, flat buttons that take the selection colour when pressed.
       return QStringLiteral(

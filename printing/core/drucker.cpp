@@ -17,17 +17,17 @@ struct Standardeintrag {
   qint32 zeichengroesse, linienstaerke, linker_rand, anzahl_zeilen, zeilenabstand;
 };
 constexpr Standardeintrag kStandard[Druckersatzdaten::Eintraege] = {
-    {8, 2, 0, 50, 0},   // energy calculation
-    {8, 2, 0, 60, 2},   // energy book listing
-    {8, 2, 0, 55, 2},   // energy yearly totals
-    {8, 1, 0, 53, 0},   // appointment list
-    {9, 1, 0, 60, 0},   // evaluation of the current flat
-    {10, 1, 0, 60, 10}, // single booking
-    {9, 2, 0, 60, 2},   // evaluation of all flats
-    {7, 1, 0, 34, 2},   // unused
-    {7, 1, 0, 60, 1},   // self-configured, all flats
-    {8, 1, 0, 50, 0},   // self-configured energy
-    {8, 1, 0, 44, 1},   // self-configured, current flat
+    {8, 2, 0, 50, 0},    // energy calculation
+    {8, 2, 0, 60, 2},    // energy book listing
+    {8, 2, 0, 55, 2},    // energy yearly totals
+    {8, 1, 0, 53, 0},    // appointment list
+    {9, 1, 0, 60, 0},    // evaluation of the current flat
+    {10, 1, 0, 60, 10},  // single booking
+    {9, 2, 0, 60, 2},    // evaluation of all flats
+    {7, 1, 0, 34, 2},    // unused
+    {7, 1, 0, 60, 1},    // self-configured, all flats
+    {8, 1, 0, 50, 0},    // self-configured energy
+    {8, 1, 0, 44, 1},    // self-configured, current flat
 };
 
 void standardwerte_setzen(Druckersatzdaten& satz) {

@@ -40,17 +40,17 @@ static_assert(Druckersatzdaten::Eintragsbeginn(Druckersatzdaten::Eintraege) == D
 // The entry each report reads. Entry 7 belongs to no report and no button:
 // it keeps what the file holds.
 enum Druckbericht : int {
-  Druck_Energieberechnung = 0,       // "Energie berechnen"
-  Druck_Energiedatendatei = 1,       // "Energiedatendatei drucken"
-  Druck_Energie_gesamt = 2,          // "Energie Gesamt berechnen"
-  Druck_Termine = 3,                 // "Termine drucken"
-  Druck_Wohnung = 4,                 // "Wohnung berechnen"
-  Druck_Datensatz = 5,               // "Datensatz"
-  Druck_Alle_Wohnungen = 6,          // "A. Wohnungen berechnen"
+  Druck_Energieberechnung = 0,  // "Energie berechnen"
+  Druck_Energiedatendatei = 1,  // "Energiedatendatei drucken"
+  Druck_Energie_gesamt = 2,     // "Energie Gesamt berechnen"
+  Druck_Termine = 3,            // "Termine drucken"
+  Druck_Wohnung = 4,            // "Wohnung berechnen"
+  Druck_Datensatz = 5,          // "Datensatz"
+  Druck_Alle_Wohnungen = 6,     // "A. Wohnungen berechnen"
   Druck_unbenutzt = 7,
-  Druck_Auswahl_Objekt = 8,          // "Auswahl Objekt drucken"
-  Druck_Auswahl_Hausenergie = 9,     // "Auswahl Hausenergie drucken"
-  Druck_Auswahl_Konto = 10,          // "Auswahl Konto drucken"
+  Druck_Auswahl_Objekt = 8,       // "Auswahl Objekt drucken"
+  Druck_Auswahl_Hausenergie = 9,  // "Auswahl Hausenergie drucken"
+  Druck_Auswahl_Konto = 10,       // "Auswahl Konto drucken"
 };
 
 // The one record in memory: zero until the first Drucker_lesen.

@@ -37,7 +37,7 @@ void TForm14::Kopfzeile_Termine_Drucken() {
     const char* text;
     int schritt;  // added before the heading
   };
-  static const Spalte kSpalten[] = {{"Datum", 10}, {"Zeit", 85},   {"Hinweis", 80},
+  static const Spalte kSpalten[] = {{"Datum", 10},    {"Zeit", 85},    {"Hinweis", 80},
                                     {"Für wen", 220}, {"Termin", 160}, {"Vorlauf", 130}};
   Druck_X = Seite::MarginLeft - 90 + m;
   for (const Spalte& s : kSpalten) {

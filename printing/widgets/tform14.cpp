@@ -91,7 +91,6 @@ QPushButton* knopf(const QString& text, int breite, QWidget* eltern) {
   return b;
 }
 
-
 }  // namespace
 
 QTransform Seitenabbildung(const QSizeF& flaeche) {
@@ -237,8 +236,7 @@ void TNicePreview::keyPressEvent(QKeyEvent* e) {
 
 void TNicePreview::anzeigen() {
   const int n = seiten_.size();
-  seitenanzeige_->setText(n == 0 ? QString()
-                                 : QStringLiteral("Seite %1 von %2").arg(aktuell_ + 1).arg(n));
+  seitenanzeige_->setText(n == 0 ? QString() : QStringLiteral("Seite %1 von %2").arg(aktuell_ + 1).arg(n));
   erste_->setEnabled(aktuell_ > 0);
   vorige_->setEnabled(aktuell_ > 0);
   naechste_->setEnabled(aktuell_ + 1 < n);
@@ -363,8 +361,9 @@ void TForm14::Button4Click() {
 void TForm14::Button2Click() {
   QPrinter& drucker = Aktueller_Drucker();
   if (!NicePreview1->PrintAll(drucker))
-    messages::error(QStringLiteral("Der Ausdruck konnte nicht gestartet werden.\n"
-                                   "Bitte prüfen Sie den gewählten Drucker."));
+    messages::error(
+        QStringLiteral("Der Ausdruck konnte nicht gestartet werden.\n"
+                       "Bitte prüfen Sie den gewählten Drucker."));
   stamminh_speichern();
 }
 

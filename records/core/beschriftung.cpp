@@ -24,9 +24,10 @@ void Menuetexte_lesen() {
 
 bool Menuetexte_anlegen() {
   static const char16_t* const kStandard[Beschriftungssatz::Slots] = {
-      u"",          u"Wohnung",    u"Rubrik",     u"Bezeichnung",  u"Gezahlt an", u"Betrag",
-      u"Gekauft am", u"Termindatum", u"Bild Beleg", u"Sonstiges",   u"Hersteller", u"Kundendienst",
-      u"Bemerkung", u"Erhalten von", u"",          u""};
+      u"",           u"Wohnung",      u"Rubrik",     u"Bezeichnung",
+      u"Gezahlt an", u"Betrag",       u"Gekauft am", u"Termindatum",
+      u"Bild Beleg", u"Sonstiges",    u"Hersteller", u"Kundendienst",
+      u"Bemerkung",  u"Erhalten von", u"",           u""};
   Beschriftungssatz satz;
   for (int i = 0; i < Beschriftungssatz::Slots; ++i) satz.setSlot(i, QString::fromUtf16(kStandard[i]));
   Beschriftungen = satz;

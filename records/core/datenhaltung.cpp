@@ -10,8 +10,8 @@
 #include "records/core/buchungsscans.h"
 #include "records/core/objektdatei.h"
 #include "records/core/objektstamm.h"
-#include "records/core/wohnung.h"
 #include "records/core/optionen.h"
+#include "records/core/wohnung.h"
 
 QString Datenordner;
 QString AktivesObjekt;
@@ -66,9 +66,7 @@ bool Version_anlegen() {
   return RecordFile(Datenordner + kVersionsdatei, Versionssatz::Size).rewrite(Versionsdaten.bytes());
 }
 
-void Datenhaltung_Initialisieren() {
-  Datenhaltung_Initialisieren(QCoreApplication::applicationDirPath());
-}
+void Datenhaltung_Initialisieren() { Datenhaltung_Initialisieren(QCoreApplication::applicationDirPath()); }
 
 void Datenhaltung_Initialisieren(const QString& ordner) {
   // The full path is kept: cutting it would send every file access elsewhere.

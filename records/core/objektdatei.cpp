@@ -1,7 +1,7 @@
 #include "records/core/objektdatei.h"
 
-#include <QFile>
 #include <unistd.h>
+#include <QFile>
 #include <algorithm>
 #include <numeric>
 #include <vector>

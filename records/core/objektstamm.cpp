@@ -11,9 +11,7 @@ namespace {
 
 const QString kStammendung = QStringLiteral(".sti");
 
-bool schreiben(const QString& pfad) {
-  return RecordFile(pfad, ObjektStammSatz::Size).rewrite(Objektstamm.bytes());
-}
+bool schreiben(const QString& pfad) { return RecordFile(pfad, ObjektStammSatz::Size).rewrite(Objektstamm.bytes()); }
 
 }  // namespace
 

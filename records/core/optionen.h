@@ -10,7 +10,7 @@ class Optionssatz : public FixedRecord<1076> {
   static constexpr TextField Energiebuchname{49, 40};
   static constexpr TextField Wohnung_gespeichert{90, 40};
   static constexpr Int32Field Zeilenhoehe{136};
-  static constexpr Int32Field Diagrammart{140};  // 1 bars, 2 lines
+  static constexpr Int32Field Diagrammart{140};    // 1 bars, 2 lines
   static constexpr Int32Field Eigene_Farben{204};  // watcher
   static constexpr TextField Waehrungstext{215, 4};
   static constexpr TextField Energieendung_gespeichert{220, 4};

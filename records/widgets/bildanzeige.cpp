@@ -49,9 +49,11 @@ constexpr int Knopfbreite = 120;
 }  // namespace
 
 void Bildname_ablehnen(const QString& name) {
-  messages::hint(QStringLiteral("  Der Bildname >") + name + QStringLiteral("< ist als Dateiname nicht zulässig.    \n") +
-                 QStringLiteral("  Er darf weder \"/\" noch \"\\\" noch Steuerzeichen enthalten, nicht \".\" oder \"..\" sein    \n") +
-                 QStringLiteral("  und nicht mit einem Leerzeichen beginnen oder enden.    \n"));
+  messages::hint(
+      QStringLiteral("  Der Bildname >") + name + QStringLiteral("< ist als Dateiname nicht zulässig.    \n") +
+      QStringLiteral(
+          "  Er darf weder \"/\" noch \"\\\" noch Steuerzeichen enthalten, nicht \".\" oder \"..\" sein    \n") +
+      QStringLiteral("  und nicht mit einem Leerzeichen beginnen oder enden.    \n"));
 }
 
 bool Belegordner_anlegen() {
@@ -80,8 +82,8 @@ QImage Bild_lesen(const QString& pfad) {
   return bild;
 }
 
-Umwandlung Scan_umwandeln(const QImage& vorschau, const QString& scanname, bool scan_offen,
-                          const QString& belegname, const std::function<void()>& liste_auffrischen) {
+Umwandlung Scan_umwandeln(const QImage& vorschau, const QString& scanname, bool scan_offen, const QString& belegname,
+                          const std::function<void()>& liste_auffrischen) {
   const QString bmp_name = scanname + QStringLiteral(".bmp");
   if (!scan_offen || scanname.isEmpty() || belegname != bmp_name) return Umwandlung::Keine;
   if (!files::isSafeName(scanname) || !files::isSafeName(bmp_name)) {

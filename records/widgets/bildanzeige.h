@@ -41,8 +41,8 @@ enum class Umwandlung { Keine, Umgewandelt, Abgelehnt, Fehler };
 // or ".jpg" (it may belong to another booking) -> Keine. An unsafe name is
 // refused with a message -> Abgelehnt. `liste_auffrischen` refreshes the
 // dialog's picture file list after each change of the folder.
-Umwandlung Scan_umwandeln(const QImage& vorschau, const QString& scanname, bool scan_offen,
-                          const QString& belegname, const std::function<void()>& liste_auffrischen = {});
+Umwandlung Scan_umwandeln(const QImage& vorschau, const QString& scanname, bool scan_offen, const QString& belegname,
+                          const std::function<void()>& liste_auffrischen = {});
 
 class TBild : public QWidget {
   Q_OBJECT

@@ -121,8 +121,8 @@ TBuchungsformular::TBuchungsformular(Buchungsdialog_Listen& listen, QWidget* par
   connect(Scanner1, &Scanner::Fertig, this, &TBuchungsformular::Scan_fertig);
   Scan_starten = [this](const QString& name) { return Scanner1->Scannen(name); };
   Bilddatei_waehlen = [this] {
-    return QFileDialog::getOpenFileName(this, QString(), Datenordner,
-                                        QStringLiteral("'Bildformate BMP & JPG' (*.JPG *.BMP *.jpg *.bmp *.Jpg *.Bmp)"));
+    return QFileDialog::getOpenFileName(
+        this, QString(), Datenordner, QStringLiteral("'Bildformate BMP & JPG' (*.JPG *.BMP *.jpg *.bmp *.Jpg *.Bmp)"));
   };
   // No sources found means no list; the user hears of it only on "S" or
   // "Scanner wählen".
@@ -288,13 +288,11 @@ QGroupBox* TBuchungsformular::Kontaktgruppe_bauen(const QString& titel, const st
 }
 
 void TBuchungsformular::Kontakte_bauen() {
-  GroupBox1 = Kontaktgruppe_bauen(QStringLiteral("Hersteller"),
-                                  {&Edit8, &Edit9, &Edit10, &Edit12, &Edit11, &Edit13, &Edit14, &Edit15, &Edit16,
-                                   &Edit17, &Edit18});
+  GroupBox1 = Kontaktgruppe_bauen(QStringLiteral("Hersteller"), {&Edit8, &Edit9, &Edit10, &Edit12, &Edit11, &Edit13,
+                                                                 &Edit14, &Edit15, &Edit16, &Edit17, &Edit18});
   GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-  GroupBox4 = Kontaktgruppe_bauen(QStringLiteral("Kundendienst"),
-                                  {&Edit19, &Edit20, &Edit21, &Edit23, &Edit22, &Edit24, &Edit25, &Edit26, &Edit27,
-                                   &Edit28, &Edit29});
+  GroupBox4 = Kontaktgruppe_bauen(QStringLiteral("Kundendienst"), {&Edit19, &Edit20, &Edit21, &Edit23, &Edit22, &Edit24,
+                                                                   &Edit25, &Edit26, &Edit27, &Edit28, &Edit29});
   GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
   const QList<QLineEdit*> alle = Herstellerfelder() + Kundendienstfelder();
   const char* namen[] = {"Edit8",  "Edit9",  "Edit10", "Edit12", "Edit11", "Edit13", "Edit14", "Edit15",
@@ -456,7 +454,7 @@ void TBuchungsformular::wasistfocusiert() {
     QWidget* liste;
   };
   const Zeile tabelle[] = {
-      {EWohnung, 1, ListBox1},  {ERubrik, 2, ListBox2},       {EBezeichnung, 3, ListBox3},
+      {EWohnung, 1, ListBox1},     {ERubrik, 2, ListBox2},         {EBezeichnung, 3, ListBox3},
       {EGekauft_bei, 4, ListBox4}, {EBild_Beleg, 8, FileListBox1}, {ESonstiges, 9, ListBox5},
       {EHersteller, 10, ListBox6}, {EKundendienst, 11, ListBox7},
   };
@@ -474,7 +472,8 @@ void TBuchungsformular::wasistfocusiert() {
 
 void TBuchungsformular::Belegliste_auffrischen() {
   const QString ordner = Belegpfad();
-  QStringList namen = files::listBySuffix(ordner, QStringLiteral(".bmp")) + files::listBySuffix(ordner, QStringLiteral(".jpg"));
+  QStringList namen =
+      files::listBySuffix(ordner, QStringLiteral(".bmp")) + files::listBySuffix(ordner, QStringLiteral(".jpg"));
   std::sort(namen.begin(), namen.end(),
             [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
   FileListBox1->clear();
@@ -513,7 +512,9 @@ void TBuchungsformular::ListBox4Click(const QModelIndex& index) {
 
 void TBuchungsformular::ListBox5Click(const QModelIndex& index) { Pick(ListBox5, index, ESonstiges, EHersteller); }
 void TBuchungsformular::ListBox6Click(const QModelIndex& index) { Pick(ListBox6, index, EHersteller, EKundendienst); }
-void TBuchungsformular::ListBox7Click(const QModelIndex& index) { Pick(ListBox7, index, EKundendienst, Bemerkungsfeld); }
+void TBuchungsformular::ListBox7Click(const QModelIndex& index) {
+  Pick(ListBox7, index, EKundendienst, Bemerkungsfeld);
+}
 
 void TBuchungsformular::ListBox8Click(const QModelIndex& index) {
   if (index.isValid()) Kontakte_suchen(1);
@@ -724,8 +725,8 @@ void TBuchungsformular::Eingabegrenze_setzen(QLineEdit* feld, int laenge) {
 }
 
 QList<QWidget*> TBuchungsformular::Eingabefelder() const {
-  return {EWohnung,      ERubrik,        EBezeichnung, EGekauft_bei, EBild_Beleg, ESonstiges, EHersteller,
-          EKundendienst, Bemerkungsfeld, DateEdit1,    DateEdit2,    CurrencyEdit1};
+  return {EWohnung,    ERubrik,       EBezeichnung,   EGekauft_bei, EBild_Beleg, ESonstiges,
+          EHersteller, EKundendienst, Bemerkungsfeld, DateEdit1,    DateEdit2,   CurrencyEdit1};
 }
 
 bool TBuchungsformular::Pfeil_erlaubt(QWidget*, int) const { return true; }
@@ -781,9 +782,10 @@ bool TBuchungsformular::eventFilter(QObject* objekt, QEvent* ereignis) {
         Datum_schritt(datum, key == Qt::Key_Plus ? 1 : -1);
         return true;
       }
-      const bool eingabe = qobject_cast<QLineEdit*>(feld) &&
-                           (Eingabefelder().contains(feld) || Herstellerfelder().contains(static_cast<QLineEdit*>(feld)) ||
-                            Kundendienstfelder().contains(static_cast<QLineEdit*>(feld)));
+      const bool eingabe =
+          qobject_cast<QLineEdit*>(feld) &&
+          (Eingabefelder().contains(feld) || Herstellerfelder().contains(static_cast<QLineEdit*>(feld)) ||
+           Kundendienstfelder().contains(static_cast<QLineEdit*>(feld)));
       if (eingabe && (key == Qt::Key_Up || key == Qt::Key_Down)) {
         if (Pfeil_erlaubt(feld, key)) Fokus_weiter(feld, key == Qt::Key_Down);
         return true;
@@ -800,15 +802,16 @@ bool TBuchungsformular::eventFilter(QObject* objekt, QEvent* ereignis) {
       break;
     }
     case QEvent::MouseButtonPress:
-      if (Eingabefelder().contains(feld) && feld != DateEdit1 && feld != DateEdit2) Eingabe_geklickt(feld);
-      else if (feld == DateEdit1 || feld == DateEdit2) Scanregel(feld);
+      if (Eingabefelder().contains(feld) && feld != DateEdit1 && feld != DateEdit2)
+        Eingabe_geklickt(feld);
+      else if (feld == DateEdit1 || feld == DateEdit2)
+        Scanregel(feld);
       break;
     case QEvent::FocusIn:
       // The pick list follows the focus however it moved (also by Tab).
       if (Eingabefelder().contains(feld)) wasistfocusiert();
       break;
-    default:
-      break;
+    default: break;
   }
   return QDialog::eventFilter(objekt, ereignis);
 }
@@ -828,9 +831,10 @@ QString TBuchungsformular::Bild_vorhanden_Meldung() const {
 }
 
 QString TBuchungsformular::Scan_vorhanden_Meldung() const {
-  return QStringLiteral("  Der gewählte Dateiname im Eingabefeld >Bild Beleg< \n"
-                        "                       ist bereits vorhanden.          \n"
-                        "       Bitte ändern Sie den eingegebenen Namen.        \n");
+  return QStringLiteral(
+      "  Der gewählte Dateiname im Eingabefeld >Bild Beleg< \n"
+      "                       ist bereits vorhanden.          \n"
+      "       Bitte ändern Sie den eingegebenen Namen.        \n");
 }
 
 void TBuchungsformular::SpeedButton7Click() {
@@ -870,7 +874,8 @@ void TBuchungsformular::SpeedButton7Click() {
 }
 
 void TBuchungsformular::SpeedButton8Click() {
-  const Umwandlung r = Scan_umwandeln(vorschau_, Scanname, Scan_offen == 1, Belegname, [this] { Belegliste_auffrischen(); });
+  const Umwandlung r =
+      Scan_umwandeln(vorschau_, Scanname, Scan_offen == 1, Belegname, [this] { Belegliste_auffrischen(); });
   if (r == Umwandlung::Umgewandelt) umgewandelt_ = Scanname + QStringLiteral(".jpg");
   if (Bild) Bild->Anzeigen(vorschau_);
 }

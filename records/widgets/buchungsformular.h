@@ -140,9 +140,9 @@ class TBuchungsformular : public QDialog {
   QLineEdit* ESonstiges;
   QLineEdit* EHersteller;
   QLineEdit* EKundendienst;
-  QLineEdit* Bemerkungsfeld;  // EBemerkung in TForm2, EBemerk in TForm13
-  QCheckBox* CheckBox1;       // "Termin überwachen?"
-  QSpinBox* RxSpinEdit1;      // advance days
+  QLineEdit* Bemerkungsfeld;   // EBemerkung in TForm2, EBemerk in TForm13
+  QCheckBox* CheckBox1;        // "Termin überwachen?"
+  QSpinBox* RxSpinEdit1;       // advance days
   QRadioButton* RadioButton1;  // "Ausgaben"
   QRadioButton* RadioButton2;  // "Einnahmen"
   TDateEdit* DateEdit1;
@@ -150,11 +150,11 @@ class TBuchungsformular : public QDialog {
   QToolButton* SpeedButton1;  // clears DateEdit1
   QToolButton* SpeedButton2;  // clears DateEdit2
   TCurrencyEdit* CurrencyEdit1;
-  QToolButton* SpeedButton6;  // "S": scan
-  QToolButton* SpeedButton7;  // load a picture
-  QToolButton* SpeedButton8;  // enlarged view
-  QPushButton* Button9;       // "Scanner wählen"
-  QListWidget* LBSources;     // hidden list of scanner sources (product names)
+  QToolButton* SpeedButton6;       // "S": scan
+  QToolButton* SpeedButton7;       // load a picture
+  QToolButton* SpeedButton8;       // enlarged view
+  QPushButton* Button9;            // "Scanner wählen"
+  QListWidget* LBSources;          // hidden list of scanner sources (product names)
   QPushButton* Herstellerknopf;    // "Hersteller" (TForm2: Button6)
   QPushButton* Kundendienstknopf;  // "Kundendienst" (TForm2: Button5)
 
@@ -238,7 +238,7 @@ class TBuchungsformular : public QDialog {
   // Enlarged view. Entry dialog: a pending scan is converted, then the
   // viewer shows Image1's picture.
   virtual void SpeedButton8Click();
-  void Button9Click();       // "Scanner wählen"
+  void Button9Click();  // "Scanner wählen"
   void LBSourcesClick(QListWidgetItem* item);
   void CheckBox1Click();
   void DateEdit1Click();
@@ -334,7 +334,7 @@ class TBuchungsformular : public QDialog {
   QList<Scannerquelle> quellen_;
   QString gewaehlte_quelle_;  // SANE name of the source LBSources chose
   bool scan_laeuft_ = false;
-  QString scan_name_;   // EBild_Beleg when "S" started the scan
-  QString umgewandelt_; // the ".jpg" the viewer made of the pending scan
+  QString scan_name_;    // EBild_Beleg when "S" started the scan
+  QString umgewandelt_;  // the ".jpg" the viewer made of the pending scan
   QHash<const QObject*, int> grenzen_;
 };

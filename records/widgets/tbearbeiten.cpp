@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <cstring>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -15,6 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "platform/core/cp1252.h"
 #include "platform/core/files.h"
@@ -32,7 +32,8 @@ Tbearbeiten* bearbeiten = nullptr;
 namespace {
 
 constexpr int kSpalten = 15;
-const QString kKeineDaten = QStringLiteral("      Keine Daten vorhanden.      \n                                        ");
+const QString kKeineDaten =
+    QStringLiteral("      Keine Daten vorhanden.      \n                                        ");
 const QString kExportiert = QStringLiteral(" Die Daten wurden exportiert.  ");
 const QString kExportfilter = QStringLiteral("CSV-Dateien (*.csv)");
 
@@ -159,7 +160,8 @@ QByteArray Exportdaten(const TFilterGrid& grid) {
   if (wie_gespeichert) return zeilen;
   QByteArray daten;
   daten.reserve(zeilen.size());
-  for (const int s : folge) daten.append(zeilen.constData() + anfang[size_t(s)], anfang[size_t(s) + 1] - anfang[size_t(s)]);
+  for (const int s : folge)
+    daten.append(zeilen.constData() + anfang[size_t(s)], anfang[size_t(s) + 1] - anfang[size_t(s)]);
   return daten;
 }
 
@@ -236,8 +238,7 @@ Tbearbeiten::Tbearbeiten(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(&files::WriteNotifier::instance(), &files::WriteNotifier::written, this, &Tbearbeiten::Datei_geschrieben);
 
   Exportdatei_waehlen = [this](const QString& filter) {
-    return QFileDialog::getSaveFileName(this, QString(), QString(), filter, nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+    return QFileDialog::getSaveFileName(this, QString(), QString(), filter, nullptr, QFileDialog::DontConfirmOverwrite);
   };
 
   FormCreate();
@@ -305,7 +306,9 @@ int Tbearbeiten::fuellen(Ansicht ansicht, const QString& haus, const QString& wo
     const int r = grid.FixedRows() + gefunden;
     ++gefunden;
     const auto links = [&](int c, TextField f, int breite) { grid.setCells(c, r, gepolstert(satz, f, breite, true)); };
-    const auto rechts = [&](int c, TextField f, int breite) { grid.setCells(c, r, gepolstert(satz, f, breite, false)); };
+    const auto rechts = [&](int c, TextField f, int breite) {
+      grid.setCells(c, r, gepolstert(satz, f, breite, false));
+    };
     const double betrag = readDouble(satz, Objektsatz::Betrag);
     grid.setCells(0, r, QString::number(i + 1).rightJustified(5));
     links(1, Objektsatz::Wohnung, 25);
@@ -431,17 +434,10 @@ void Tbearbeiten::Button2Click() {
 void Tbearbeiten::Button3Click() {
   int kontext = 0;
   switch (Ansichtsart) {
-    case 1:
-      kontext = 750;
-      break;
-    case 2:
-      kontext = 850;
-      break;
-    case 3:
-      kontext = 900;
-      break;
-    default:
-      return;
+    case 1: kontext = 750; break;
+    case 2: kontext = 850; break;
+    case 3: kontext = 900; break;
+    default: return;
   }
   if (Hilfe_aufrufen) Hilfe_aufrufen(kontext);
 }

@@ -112,7 +112,7 @@ class Tbearbeiten : public QWidget {
   void auffrischen();
 
   Ansicht ansicht_ = Ansicht::Objekt;
-  QString haus_;     // the house and flat the rows belong to
+  QString haus_;  // the house and flat the rows belong to
   QString wohnung_;
   QString dateipfad_;  // their booking file
   bool gefuellt_ = false;

@@ -70,8 +70,8 @@ TForm13::TForm13(QWidget* parent) : TBuchungsformular(TForm13_Listen, parent) {
   EWohnung->setReadOnly(true);
   // Typing stops at 25 (60) characters with the message; a stored text may
   // be longer (40 characters) and must be shown whole, never cut.
-  for (QLineEdit* e : {EWohnung, ERubrik, EBezeichnung, EGekauft_bei, EBild_Beleg, ESonstiges, EHersteller,
-                       EKundendienst})
+  for (QLineEdit* e :
+       {EWohnung, ERubrik, EBezeichnung, EGekauft_bei, EBild_Beleg, ESonstiges, EHersteller, EKundendienst})
     e->setMaxLength(40);
   // The contact inputs take as many characters as their booking fields.
   const std::pair<QLineEdit*, int> kontakte[] = {
@@ -111,10 +111,10 @@ TForm13::TForm13(QWidget* parent) : TBuchungsformular(TForm13_Listen, parent) {
 
   Satzleiste_bauen();
 
-  const QList<QWidget*> reihe = {EWohnung,      ERubrik,      EBezeichnung,      EGekauft_bei,    EBild_Beleg,
-                                 ESonstiges,    EHersteller,  EKundendienst,     EBemerk,         CheckBox1,
-                                 Kundendienstknopf, Herstellerknopf, Button9,     RadioButton1,    RadioButton2,
-                                 DateEdit1,     DateEdit2,    RxSpinEdit1,       CurrencyEdit1};
+  const QList<QWidget*> reihe = {EWohnung,          ERubrik,         EBezeichnung,  EGekauft_bei, EBild_Beleg,
+                                 ESonstiges,        EHersteller,     EKundendienst, EBemerk,      CheckBox1,
+                                 Kundendienstknopf, Herstellerknopf, Button9,       RadioButton1, RadioButton2,
+                                 DateEdit1,         DateEdit2,       RxSpinEdit1,   CurrencyEdit1};
   for (int i = 1; i < reihe.size(); ++i) setTabOrder(reihe[i - 1], reihe[i]);
 
   CheckBox1Click();
@@ -290,10 +290,11 @@ void TForm13::ausgeben() {
 
 QStringList TForm13::Stand() const {
   QStringList t;
-  for (const QLineEdit* e : {EWohnung, ERubrik, EBezeichnung, EGekauft_bei, EBild_Beleg, ESonstiges, EHersteller,
-                             EKundendienst, EBemerk, Edit8, Edit9, Edit10, Edit11, Edit12, Edit13, Edit14, Edit15,
-                             Edit16, Edit17, Edit18, Edit19, Edit20, Edit21, Edit22, Edit23, Edit24, Edit25, Edit26,
-                             Edit27, Edit28, Edit29})
+  for (const QLineEdit* e :
+       {EWohnung, ERubrik, EBezeichnung, EGekauft_bei, EBild_Beleg, ESonstiges, EHersteller, EKundendienst,
+        EBemerk,  Edit8,   Edit9,        Edit10,       Edit11,      Edit12,     Edit13,      Edit14,
+        Edit15,   Edit16,  Edit17,       Edit18,       Edit19,      Edit20,     Edit21,      Edit22,
+        Edit23,   Edit24,  Edit25,       Edit26,       Edit27,      Edit28,     Edit29})
     t << e->text();
   t << DateEdit1->Text() << DateEdit2->Text();
   // The amount edit rewrites its text on leaving; its value counts.
@@ -307,8 +308,9 @@ bool TForm13::Geaendert() const { return !gezeigt_.isEmpty() && Stand() != stand
 
 bool TForm13::Aenderungen_verwerfen() {
   if (!Geaendert()) return true;
-  return messages::question(QStringLiteral("   Die Änderungen an diesem Datensatz sind noch nicht gespeichert.     \n"
-                                           "   Wollen Sie die Änderungen verwerfen?     \n"));
+  return messages::question(
+      QStringLiteral("   Die Änderungen an diesem Datensatz sind noch nicht gespeichert.     \n"
+                     "   Wollen Sie die Änderungen verwerfen?     \n"));
 }
 
 bool TForm13::Satz_unveraendert() {
@@ -316,8 +318,9 @@ bool TForm13::Satz_unveraendert() {
   const RecordFile datei(Objektdateiname(), Objektsatz::Size);
   if (!gezeigt_.isEmpty() && Satznummer >= 1 && datei.read(Satznummer - 1, jetzt) && jetzt.bytes() == gezeigt_)
     return true;
-  messages::information(QStringLiteral("   Dieser Datensatz wurde inzwischen an anderer Stelle geändert.     \n"
-                                       "   Es wurde nichts gespeichert. Angezeigt wird jetzt der aktuelle Stand.     \n"));
+  messages::information(
+      QStringLiteral("   Dieser Datensatz wurde inzwischen an anderer Stelle geändert.     \n"
+                     "   Es wurde nichts gespeichert. Angezeigt wird jetzt der aktuelle Stand.     \n"));
   ausgeben();
   return false;
 }
@@ -330,8 +333,8 @@ void TForm13::Verlassen() {
 }
 
 void TForm13::Eingaben_leeren() {
-  for (QLineEdit* e : {EWohnung, ERubrik, EBezeichnung, EGekauft_bei, EBild_Beleg, ESonstiges, EHersteller,
-                       EKundendienst, EBemerk})
+  for (QLineEdit* e :
+       {EWohnung, ERubrik, EBezeichnung, EGekauft_bei, EBild_Beleg, ESonstiges, EHersteller, EKundendienst, EBemerk})
     e->clear();
   DateEdit1->Leeren();
   DateEdit2->Leeren();
@@ -391,9 +394,11 @@ void TForm13::Button1Click() {
   // No number typed is no amount.
   const double betrag = CurrencyEdit1->Wert().value_or(0.0);
   if (betrag == 0.0)
-    return refuse(QStringLiteral("Sie müssen noch einen Preis für     \ndiesen Artikel eingeben.         "), CurrencyEdit1);
+    return refuse(QStringLiteral("Sie müssen noch einen Preis für     \ndiesen Artikel eingeben.         "),
+                  CurrencyEdit1);
   if (EWohnung->text().isEmpty())
-    return refuse(QStringLiteral("       Das Eingabefeld ") + Slot(1) + QStringLiteral(" enthält noch keinen Eintrag.    \n") +
+    return refuse(QStringLiteral("       Das Eingabefeld ") + Slot(1) +
+                      QStringLiteral(" enthält noch keinen Eintrag.    \n") +
                       QStringLiteral(" Bitte wählen Sie einen Eintrag aus der Liste.    \n"),
                   EWohnung);
 
@@ -500,19 +505,22 @@ void TForm13::Scannamen_setzen(const QString& name) {
 
 QString TForm13::Scan_vorhanden_Meldung() const {
   return QStringLiteral("  Der gewählte Dateiname im Eingabefeld >") + Slot(8) +
-         QStringLiteral("< \n"
-                        "                       ist bereits vorhanden.          \n"
-                        "       Bitte ändern Sie den eingegebenen Namen.        \n");
+         QStringLiteral(
+             "< \n"
+             "                       ist bereits vorhanden.          \n"
+             "       Bitte ändern Sie den eingegebenen Namen.        \n");
 }
 
 QString TForm13::Bild_vorhanden_Meldung() const {
-  return QStringLiteral("  Der Name der Bilddatei ist im Verzeichnis >Bild Beleg<         \n"
-                        "  bereits vorhanden. Bitte ändern Sie vorher den Namen     \n"
-                        "  der Bilddatei da diese sonst nicht übernommen wird.            ");
+  return QStringLiteral(
+      "  Der Name der Bilddatei ist im Verzeichnis >Bild Beleg<         \n"
+      "  bereits vorhanden. Bitte ändern Sie vorher den Namen     \n"
+      "  der Bilddatei da diese sonst nicht übernommen wird.            ");
 }
 
 void TForm13::SpeedButton8Click() {
-  const Umwandlung r = Scan_umwandeln(Vorschau(), Scanname, Scan_offen == 1, Belegname, [this] { Belegliste_auffrischen(); });
+  const Umwandlung r =
+      Scan_umwandeln(Vorschau(), Scanname, Scan_offen == 1, Belegname, [this] { Belegliste_auffrischen(); });
   if (r == Umwandlung::Umgewandelt) {
     // The scan is stored now, as the JPEG; the booking names that file.
     Belegname = Scanname + QStringLiteral(".jpg");

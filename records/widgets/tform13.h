@@ -41,10 +41,10 @@ class TForm13 : public TBuchungsformular {
   // True when an input differs from the booking as shown.
   bool Geaendert() const;
 
-  QLineEdit* EBemerk;  // the note input (Bemerkungsfeld)
-  QFrame* Panel3;      // record bar
-  QLabel* Label38;     // number shown
-  QLabel* Label40;     // record count
+  QLineEdit* EBemerk;     // the note input (Bemerkungsfeld)
+  QFrame* Panel3;         // record bar
+  QLabel* Label38;        // number shown
+  QLabel* Label40;        // record count
   QPushButton* Button11;  // "<<"
   QPushButton* Button12;  // "<"
   QPushButton* Button13;  // ">"

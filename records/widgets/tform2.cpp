@@ -1,13 +1,13 @@
 #include "records/widgets/tform2.h"
 
 #include <QCheckBox>
-#include <cmath>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <cmath>
 
 #include "platform/core/dates.h"
 #include "platform/core/numbers.h"
@@ -50,10 +50,10 @@ TForm2::TForm2(QWidget* parent) : TBuchungsformular(TForm2_Listen, parent) {
 
   // Tab order of the input group: the inputs, the due-date watch, the
   // choices, the dates and the amount; the buttons beside the inputs last.
-  const QList<QWidget*> reihe = {EWohnung,     ERubrik,     EBezeichnung,  EGekauft_bei, EBild_Beleg,
-                                 ESonstiges,   EHersteller, EKundendienst, EBemerkung,   CheckBox1,
-                                 RxSpinEdit1,  RadioButton1, RadioButton2, CheckBox2,    DateEdit1,
-                                 DateEdit2,    CurrencyEdit1, Button6,     Button5,      Button9};
+  const QList<QWidget*> reihe = {EWohnung,    ERubrik,       EBezeichnung,  EGekauft_bei, EBild_Beleg,
+                                 ESonstiges,  EHersteller,   EKundendienst, EBemerkung,   CheckBox1,
+                                 RxSpinEdit1, RadioButton1,  RadioButton2,  CheckBox2,    DateEdit1,
+                                 DateEdit2,   CurrencyEdit1, Button6,       Button5,      Button9};
   for (int i = 1; i < reihe.size(); ++i) setTabOrder(reihe[i - 1], reihe[i]);
 
   CheckBox1Click();
@@ -109,7 +109,8 @@ void TForm2::Button1Click() {
 
   Pruefdatum = DateEdit1->Text();
   if (!Datum_pruefen()) {
-    messages::information(QStringLiteral("   Bitte geben Sie ein gültiges Datum ein.     \n") + QString(91, QLatin1Char(' ')));
+    messages::information(QStringLiteral("   Bitte geben Sie ein gültiges Datum ein.     \n") +
+                          QString(91, QLatin1Char(' ')));
     DateEdit1->setFocus(Qt::OtherFocusReason);
     wasistfocusiert();
     return;
@@ -181,8 +182,8 @@ void TForm2::Button1Click() {
   // belongs to no later booking.
   Scan_offen = 0;
 
-  for (QLineEdit* e : {ERubrik, EBezeichnung, EGekauft_bei, ESonstiges, EHersteller, EKundendienst, EBemerkung,
-                       EBild_Beleg, EWohnung})
+  for (QLineEdit* e :
+       {ERubrik, EBezeichnung, EGekauft_bei, ESonstiges, EHersteller, EKundendienst, EBemerkung, EBild_Beleg, EWohnung})
     e->clear();
   DateEdit1->Leeren();
   DateEdit2->Leeren();

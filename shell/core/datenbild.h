@@ -13,7 +13,7 @@ class Datenbildsatz : public FixedRecord<160> {
   static constexpr int Eintraege = 10;
   static constexpr Int32Field Breite(int k) { return Int32Field{0 + 4 * k}; }
   static constexpr Int32Field Hoehe(int k) { return Int32Field{40 + 4 * k}; }
-  static constexpr Int32Field Oben(int k) { return Int32Field{80 + 4 * k}; }   // positive moves it down
+  static constexpr Int32Field Oben(int k) { return Int32Field{80 + 4 * k}; }    // positive moves it down
   static constexpr Int32Field Links(int k) { return Int32Field{120 + 4 * k}; }  // positive moves it right
 };
 static_assert(Datenbildsatz::Links(Datenbildsatz::Eintraege - 1).end() == Datenbildsatz::Size);

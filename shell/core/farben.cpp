@@ -128,9 +128,7 @@ int Bildschirmklasse(int breite, int hoehe) {
   return klasse < 0 ? 2 : klasse;
 }
 
-int Schriftblock(int breite, int hoehe, int dpi) {
-  return 2 * Bildschirmklasse(breite, hoehe) + (dpi < 97 ? 0 : 1);
-}
+int Schriftblock(int breite, int hoehe, int dpi) { return 2 * Bildschirmklasse(breite, hoehe) + (dpi < 97 ? 0 : 1); }
 
 void Haupt_Schrift_aus_Block(int block) {
   const Schriftsatz& b = Farbsatz::Schriftsaetze.at(size_t(block));

@@ -34,8 +34,8 @@ QByteArray base64_teil(QStringView text, int bytes) {
   if (text.size() != base64_laenge(bytes)) return {};
   for (QChar c : text)
     if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != u'+' && c != u'/') return {};
-  const auto ergebnis =
-      QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
+  const auto ergebnis = QByteArray::fromBase64Encoding(
+      text.toLatin1(), QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
   if (!ergebnis || ergebnis.decoded.size() != bytes) return {};
   return ergebnis.decoded;
 }

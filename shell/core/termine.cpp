@@ -123,9 +123,7 @@ Terminstatus Termin_aendern(qint32 satznummer, const TerminSatz& gezeigt) {
                                                                                 : Terminstatus::Dateifehler;
 }
 
-bool Termin_lesen(qint32 satznummer) {
-  return satznummer >= 1 && termindatei().read(satznummer - 1, Terminlesepuffer);
-}
+bool Termin_lesen(qint32 satznummer) { return satznummer >= 1 && termindatei().read(satznummer - 1, Terminlesepuffer); }
 
 void Terminorte_lesen(QStringList& orte) {
   const RecordFile datei = termindatei();

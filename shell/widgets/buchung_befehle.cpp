@@ -21,10 +21,10 @@
 namespace {
 
 const QString kKeinObjekt = QStringLiteral(
-    "                         Es ist kein aktives Objekt vorhanden.\n"
-    "   Wählen im Menüpunkt >Datei< \"Objekt wechseln\" ein Objekt aus,  \n"
-    "    oder legen Sie im Menüpunkt >Datei< \"Neues Objekt anlegen\"    \n"
-    "                                    ein neues Objekt an.\n") +
+                                "                         Es ist kein aktives Objekt vorhanden.\n"
+                                "   Wählen im Menüpunkt >Datei< \"Objekt wechseln\" ein Objekt aus,  \n"
+                                "    oder legen Sie im Menüpunkt >Datei< \"Neues Objekt anlegen\"    \n"
+                                "                                    ein neues Objekt an.\n") +
                             QString(64, QLatin1Char(' '));
 
 }  // namespace
@@ -69,9 +69,9 @@ void TForm1::Datenerfassen1Click() {
   dialog->CheckBox1Click();
   dialog->Scanknoepfe(false, false);
 
-  for (QLineEdit* e : {dialog->EWohnung, dialog->ERubrik, dialog->EBezeichnung, dialog->EGekauft_bei,
-                       dialog->EBild_Beleg, dialog->ESonstiges, dialog->EHersteller, dialog->EKundendienst,
-                       dialog->EBemerkung})
+  for (QLineEdit* e :
+       {dialog->EWohnung, dialog->ERubrik, dialog->EBezeichnung, dialog->EGekauft_bei, dialog->EBild_Beleg,
+        dialog->ESonstiges, dialog->EHersteller, dialog->EKundendienst, dialog->EBemerkung})
     e->clear();
   dialog->DateEdit1->Leeren();
   dialog->DateEdit2->Leeren();

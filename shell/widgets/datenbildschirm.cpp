@@ -53,9 +53,7 @@ void knoepfe_faerben(const std::array<QPushButton*, 4>& knoepfe, const QPushButt
 QColor farbe(Int32Field feld) { return Farbe(Farbwerte.int32(feld)); }
 
 // Device pixels in widget coordinates.
-int logisch(int pixel, double faktor) {
-  return faktor == 1.0 ? pixel : int(numbers::roundHalfEven(pixel / faktor));
-}
+int logisch(int pixel, double faktor) { return faktor == 1.0 ? pixel : int(numbers::roundHalfEven(pixel / faktor)); }
 
 }  // namespace
 
@@ -96,8 +94,8 @@ TDatenbildschirm::TDatenbildschirm(QWidget* parent) : QFrame(parent) {
   Button12 = neuer_knopf(Panel5, QStringLiteral("Button12"), QStringLiteral("Garantie"));
 
   // Until the first layout the buttons stand in their order, 5 pixels apart.
-  for (const auto& [knoepfe, breite] : {std::pair{ansichtsknoepfe(), Ansichtsknopfbreite},
-                                        std::pair{artknoepfe(), Artknopfbreite}}) {
+  for (const auto& [knoepfe, breite] :
+       {std::pair{ansichtsknoepfe(), Ansichtsknopfbreite}, std::pair{artknoepfe(), Artknopfbreite}}) {
     int links = 5;
     for (QPushButton* k : knoepfe) {
       k->setGeometry(links, (Leistenhoehe - kKnopfhoehe) / 2, breite, kKnopfhoehe);
@@ -202,8 +200,7 @@ void TDatenbildschirm::Datenbild_setzen(const Bildschirmmass& bildschirm) {
       datenbildschirm_garantie();
       knoepfe_faerben(ansichtsknoepfe(), Button12);
       break;
-    default:
-      break;
+    default: break;
   }
 
   // Both rows about the middle: the view buttons about the view bar's, the
@@ -401,10 +398,9 @@ void TDatenbildschirm::Spaltenmerkmale(int spalte, int titelAusrichtung, int dat
 }
 
 void TDatenbildschirm::NewColFeatures(TFilterGrid& grid, int spalte, int titelGroesse, int datenGroesse,
-                                      const QColor& titelSchrift, const QColor& titelGrund,
-                                      const QColor& datenSchrift, const QColor& datenGrund, int titelAusrichtung,
-                                      int datenAusrichtung, const QString& titelSchriftart,
-                                      const QString& datenSchriftart) {
+                                      const QColor& titelSchrift, const QColor& titelGrund, const QColor& datenSchrift,
+                                      const QColor& datenGrund, int titelAusrichtung, int datenAusrichtung,
+                                      const QString& titelSchriftart, const QString& datenSchriftart) {
   Spalte_gestalten(grid, spalte, titelGroesse, datenGroesse, titelSchrift, titelGrund, datenSchrift, datenGrund,
                    titelAusrichtung, datenAusrichtung, titelSchriftart, datenSchriftart);
 }

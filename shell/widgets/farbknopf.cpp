@@ -1,8 +1,8 @@
 #include "shell/widgets/farbknopf.h"
 
-#include <QPainter>
-#include <QPaintEvent>
 #include <qdrawutil.h>
+#include <QPaintEvent>
+#include <QPainter>
 
 TColorButton::TColorButton(QWidget* parent) : TColorButton(QString(), parent) {}
 

@@ -19,8 +19,8 @@ class TColorButton : public QPushButton {
     bool focused;
   };
   // Runs after the standard painting, with the face rectangle.
-  using DrawButtonEvent = std::function<void(TColorButton* control, QPainter& canvas, const QRect& rect,
-                                             DrawState state)>;
+  using DrawButtonEvent =
+      std::function<void(TColorButton* control, QPainter& canvas, const QRect& rect, DrawState state)>;
 
   explicit TColorButton(QWidget* parent = nullptr);
   explicit TColorButton(const QString& caption, QWidget* parent = nullptr);

@@ -202,8 +202,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   // KeyPreview: keys reach the window before the control that has the focus.
   qApp->installEventFilter(this);
 
-  Hauptfenster_Dienste_setzen({[this](const QString& t) { Statustext(t); }, [this] { Titel_setzen(); },
-                               [this] { Datenbild_wieder_zeigen(); }});
+  Hauptfenster_Dienste_setzen(
+      {[this](const QString& t) { Statustext(t); }, [this] { Titel_setzen(); }, [this] { Datenbild_wieder_zeigen(); }});
   g_angemeldet = this;
   FormCreate();
 }
@@ -303,23 +303,21 @@ void TForm1::Menue_bauen() {
         {{&TForm1::Datenerfassen1, "Datenerfassen1", "Daten erfassen", &TForm1::Datenerfassen1Click},
          {&TForm1::Energieerfassen1, "Energieerfassen1", "Hausenergie erfassen", &TForm1::Energieerfassen1Click},
          {&TForm1::erminerfassen1, "erminerfassen1", "Termin erfassen", &TForm1::erminerfassen1Click}});
-  menue(&TForm1::DateiMenue, "DateiMenue", "&Datei",
-        {{&TForm1::Objektwechseln1, "Objektwechseln1", "Objekt wechseln", &TForm1::Objektwechseln1Click},
-         {&TForm1::Wohnungwechseln1, "Wohnungwechseln1", "Wohnung wechseln", &TForm1::Wohnungwechseln1Click},
-         {&TForm1::NeuesObjektanlegen1, "NeuesObjektanlegen1", "Neues Objekt anlegen",
-          &TForm1::NeuesObjektanlegen1Click},
-         {&TForm1::NeueWohnunganlegen1, "NeueWohnunganlegen1", "Neue Wohnung anlegen",
-          &TForm1::NeueWohnunganlegen1Click},
-         {&TForm1::NeuesEnergiebuchanlegen1, "NeuesEnergiebuchanlegen1", "Neue Hausenergiedatei anlegen",
-          &TForm1::NeuesEnergiebuchanlegen1Click},
-         {&TForm1::Objektlschen1, "Objektlschen1", "Objekt löschen", &TForm1::Objektlschen1Click},
-         {&TForm1::Wohnunglschen1, "Wohnunglschen1", "Wohnung löschen", &TForm1::Wohnunglschen1Click},
-         {&TForm1::Energiedateilschen1, "Energiedateilschen1", "Energiedatei löschen",
-          &TForm1::Energiedateilschen1Click},
-         {&TForm1::ermindateilschen1, "ermindateilschen1", "Termindatei löschen", &TForm1::ermindateilschen1Click},
-         {&TForm1::AktuellesObjektsortieren1, "AktuellesObjektsortieren1", "Aktuelles Objekt sortieren",
-          &TForm1::AktuellesObjektsortieren1Click},
-         {&TForm1::Objektumbenennen1, "Objektumbenennen1", "Objekt umbenennen", &TForm1::Objektumbenennen1Click}});
+  menue(
+      &TForm1::DateiMenue, "DateiMenue", "&Datei",
+      {{&TForm1::Objektwechseln1, "Objektwechseln1", "Objekt wechseln", &TForm1::Objektwechseln1Click},
+       {&TForm1::Wohnungwechseln1, "Wohnungwechseln1", "Wohnung wechseln", &TForm1::Wohnungwechseln1Click},
+       {&TForm1::NeuesObjektanlegen1, "NeuesObjektanlegen1", "Neues Objekt anlegen", &TForm1::NeuesObjektanlegen1Click},
+       {&TForm1::NeueWohnunganlegen1, "NeueWohnunganlegen1", "Neue Wohnung anlegen", &TForm1::NeueWohnunganlegen1Click},
+       {&TForm1::NeuesEnergiebuchanlegen1, "NeuesEnergiebuchanlegen1", "Neue Hausenergiedatei anlegen",
+        &TForm1::NeuesEnergiebuchanlegen1Click},
+       {&TForm1::Objektlschen1, "Objektlschen1", "Objekt löschen", &TForm1::Objektlschen1Click},
+       {&TForm1::Wohnunglschen1, "Wohnunglschen1", "Wohnung löschen", &TForm1::Wohnunglschen1Click},
+       {&TForm1::Energiedateilschen1, "Energiedateilschen1", "Energiedatei löschen", &TForm1::Energiedateilschen1Click},
+       {&TForm1::ermindateilschen1, "ermindateilschen1", "Termindatei löschen", &TForm1::ermindateilschen1Click},
+       {&TForm1::AktuellesObjektsortieren1, "AktuellesObjektsortieren1", "Aktuelles Objekt sortieren",
+        &TForm1::AktuellesObjektsortieren1Click},
+       {&TForm1::Objektumbenennen1, "Objektumbenennen1", "Objekt umbenennen", &TForm1::Objektumbenennen1Click}});
   menue(&TForm1::BearbeitenMenue, "BearbeitenMenue", "Bearbeiten",
         {{&TForm1::Objektbearbeiten1, "Objektbearbeiten1", "Objekt bearbeiten", &TForm1::Objektbearbeiten1Click},
          {&TForm1::Wohnungbearbeiten1, "Wohnungbearbeiten1", "Wohnung bearbeiten", &TForm1::Wohnungbearbeiten1Click},
@@ -330,20 +328,20 @@ void TForm1::Menue_bauen() {
           &TForm1::BewohnerWohnungndern1Click},
          {&TForm1::erminlisteanzeigenbearbeiten1, "erminlisteanzeigenbearbeiten1", "Terminliste anzeigen/bearbeiten",
           &TForm1::erminlisteanzeigenbearbeiten1Click}});
-  menue(&TForm1::BerechnenMenue, "BerechnenMenue", "&Berechnen",
-        {{&TForm1::Wohnungberechnen1, "Wohnungberechnen1", "Aktuelle Wohnung berechnen",
-          &TForm1::Wohnungberechnen1Click},
-         {&TForm1::AlleWohnungendesObjektesberechnen1, "AlleWohnungendesObjektesberechnen1",
-          "Alle Wohnungen berechnen", &TForm1::AlleWohnungendesObjektesberechnen1Click},
-         {&TForm1::Gesamtberechnen1, "Gesamtberechnen1", "Alle Wohnungen gesamt berechnen",
-          &TForm1::Gesamtberechnen1Click},
-         {&TForm1::Hausenergieberechnen1, "Hausenergieberechnen1", "Hausenergie berechnen",
-          &TForm1::Hausenergieberechnen1Click},
-         {&TForm1::HausenergieGesamtberechnen1, "HausenergieGesamtberechnen1", "Hausenergie gesamt berechnen",
-          &TForm1::HausenergieGesamtberechnen1Click},
-         {&TForm1::HausenergieGesamtberechnungnachJahrundMonaten1, "HausenergieGesamtberechnungnachJahrundMonaten1",
-          "Hausenergie Gesamtberechnung nach Jahr und Monaten",
-          &TForm1::HausenergieGesamtberechnungnachJahrundMonaten1Click}});
+  menue(
+      &TForm1::BerechnenMenue, "BerechnenMenue", "&Berechnen",
+      {{&TForm1::Wohnungberechnen1, "Wohnungberechnen1", "Aktuelle Wohnung berechnen", &TForm1::Wohnungberechnen1Click},
+       {&TForm1::AlleWohnungendesObjektesberechnen1, "AlleWohnungendesObjektesberechnen1", "Alle Wohnungen berechnen",
+        &TForm1::AlleWohnungendesObjektesberechnen1Click},
+       {&TForm1::Gesamtberechnen1, "Gesamtberechnen1", "Alle Wohnungen gesamt berechnen",
+        &TForm1::Gesamtberechnen1Click},
+       {&TForm1::Hausenergieberechnen1, "Hausenergieberechnen1", "Hausenergie berechnen",
+        &TForm1::Hausenergieberechnen1Click},
+       {&TForm1::HausenergieGesamtberechnen1, "HausenergieGesamtberechnen1", "Hausenergie gesamt berechnen",
+        &TForm1::HausenergieGesamtberechnen1Click},
+       {&TForm1::HausenergieGesamtberechnungnachJahrundMonaten1, "HausenergieGesamtberechnungnachJahrundMonaten1",
+        "Hausenergie Gesamtberechnung nach Jahr und Monaten",
+        &TForm1::HausenergieGesamtberechnungnachJahrundMonaten1Click}});
   menue(&TForm1::SuchenMenue, "SuchenMenue", "S&uchen",
         {{&TForm1::Objektsuchen1, "Objektsuchen1", "Daten im aktuellen Objekt suchen", &TForm1::Objektsuchen1Click},
          {&TForm1::DateninallenObjektensuchen1, "DateninallenObjektensuchen1", "Daten in allen Objekten suchen",
@@ -537,8 +535,7 @@ void TForm1::Datenbild_schalten() {
       DatenbildschirmEinAus1->setChecked(true);
       DatenbildschirmEinAus1->setText(kDatenbildAn);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -592,8 +589,7 @@ void TForm1::Titel_setzen() {
       DatenbildschirmEinAus1->setText(kDatenbildAus);
       for (QLabel* l : {Label1, Label2, Label3}) l->show();
       break;
-    default:
-      break;
+    default: break;
   }
   maximieren(this);
 

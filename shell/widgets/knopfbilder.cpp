@@ -96,9 +96,7 @@ void zeichnen(QPainter& p, Knopfbild art) {
       p.restore();
       break;
     }
-    case Knopfbild::Objekt:
-      haus(p, QRectF(3, 4, 34, 32));
-      break;
+    case Knopfbild::Objekt: haus(p, QRectF(3, 4, 34, 32)); break;
     case Knopfbild::Einheit: {
       // A block of flats: one window highlighted.
       stift(p);
@@ -149,9 +147,7 @@ void zeichnen(QPainter& p, Knopfbild art) {
       p.setPen(QPen(kLinie, 5.5, Qt::SolidLine, Qt::RoundCap));
       p.drawLine(QPointF(24.5, 24.5), QPointF(35, 35));
       break;
-    case Knopfbild::Drucken:
-      drucker(p, 2);
-      break;
+    case Knopfbild::Drucken: drucker(p, 2); break;
     case Knopfbild::Alles_drucken:
       blatt(p, QRectF(17, 1, 18, 14));
       drucker(p, 3);

@@ -16,10 +16,10 @@
 namespace {
 
 const QString kKeinObjekt = QStringLiteral(
-    "                         Es ist keine aktives Objekt vorhanden.\n"
-    "   Wählen im Menüpunkt >Datei< \"Objekt wechseln\" ein Objekt aus,  \n"
-    "    oder legen Sie im Menüpunkt >Datei< \"Neues Objekt anlegen\"    \n"
-    "                                    ein neues Objekt an.\n") +
+                                "                         Es ist keine aktives Objekt vorhanden.\n"
+                                "   Wählen im Menüpunkt >Datei< \"Objekt wechseln\" ein Objekt aus,  \n"
+                                "    oder legen Sie im Menüpunkt >Datei< \"Neues Objekt anlegen\"    \n"
+                                "                                    ein neues Objekt an.\n") +
                             QString(64, QLatin1Char(' '));
 const QString kKeineBuchungen = QStringLiteral("      Keine Daten vorhanden. \n  Bitte geben Sie Ihre Daten ein. ");
 
@@ -146,6 +146,7 @@ void TForm1::Wohnungbearbeiten1Click() {
   grid.setFontColor(farbe(Farbsatz::Ausgabe_Datenschrift));
   grid.setSelectRowColor(farbe(Farbsatz::Auswahlzeile_Grund));
   Tabellenschrift_und_Stil(grid, Schriftblock(this));
-  bearbeiten->setWindowTitle(QStringLiteral("Aktuelle ") + Beschriftungen.slot(1) + QStringLiteral(" ansehen/bearbeiten"));
+  bearbeiten->setWindowTitle(QStringLiteral("Aktuelle ") + Beschriftungen.slot(1) +
+                             QStringLiteral(" ansehen/bearbeiten"));
   bearbeiten->wohnung_ansehen();
 }

@@ -58,8 +58,7 @@ TWebs::TWebs(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("TWebs"));
   setWindowTitle(QStringLiteral("Neues aus der Redaktion."));
   // A title bar without any border icon: the window is left by its buttons.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowStaysOnTopHint);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
   setMinimumSize(499, 756);
   resize(499, 756);
 
@@ -100,10 +99,9 @@ TWebs::TWebs(QWidget* parent) : QDialog(parent) {
   Image1->hide();
 
   Panel3 = neues_panel(this, QStringLiteral("Panel3"));
-  SpeedButton1 = neuer_knopf<QToolButton>(Panel3, QStringLiteral("SpeedButton1"),
-                                          QStringLiteral("  Programmversionen"));
-  SpeedButton2 = neuer_knopf<QToolButton>(Panel3, QStringLiteral("SpeedButton2"),
-                                          QStringLiteral("Angebot"));
+  SpeedButton1 =
+      neuer_knopf<QToolButton>(Panel3, QStringLiteral("SpeedButton1"), QStringLiteral("  Programmversionen"));
+  SpeedButton2 = neuer_knopf<QToolButton>(Panel3, QStringLiteral("SpeedButton2"), QStringLiteral("Angebot"));
   for (QToolButton* knopf : {SpeedButton1, SpeedButton2}) {
     knopf->setAutoRaise(true);
     knopf->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -113,20 +111,16 @@ TWebs::TWebs(QWidget* parent) : QDialog(parent) {
   umschalter->addWidget(SpeedButton1);
   umschalter->addWidget(SpeedButton2);
 
-  GroupBox1 = new QGroupBox(
-      QStringLiteral("Hier können Sie unsere neusten Programme kostenlos herunterladen. "), this);
+  GroupBox1 = new QGroupBox(QStringLiteral("Hier können Sie unsere neusten Programme kostenlos herunterladen. "), this);
   GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
   auto* liste = new QGridLayout(GroupBox1);
   QRadioButton** knoepfe[] = {
-      &RadioButton1,  &RadioButton2,  &RadioButton3,  &RadioButton4,  &RadioButton5,
-      &RadioButton6,  &RadioButton7,  &RadioButton8,  &RadioButton9,  &RadioButton10,
-      &RadioButton11, &RadioButton12, &RadioButton13, &RadioButton14, &RadioButton15,
-      &RadioButton16, &RadioButton17, &RadioButton18, &RadioButton19, &RadioButton20,
-      &RadioButton21};
+      &RadioButton1,  &RadioButton2,  &RadioButton3,  &RadioButton4,  &RadioButton5,  &RadioButton6,  &RadioButton7,
+      &RadioButton8,  &RadioButton9,  &RadioButton10, &RadioButton11, &RadioButton12, &RadioButton13, &RadioButton14,
+      &RadioButton15, &RadioButton16, &RadioButton17, &RadioButton18, &RadioButton19, &RadioButton20, &RadioButton21};
   bool programme_bekannt = false;
   for (int i = 0; i < 21; ++i) {
-    auto* knopf = neuer_knopf<QRadioButton>(
-        GroupBox1, QStringLiteral("RadioButton%1").arg(i + 1), QString());
+    auto* knopf = neuer_knopf<QRadioButton>(GroupBox1, QStringLiteral("RadioButton%1").arg(i + 1), QString());
     *knoepfe[i] = knopf;
     programme_[i] = knopf;
     liste->addWidget(knopf, i % 7, i / 7);
@@ -189,8 +183,7 @@ void TWebs::showEvent(QShowEvent* event) {
   if (!screen) return;
   const QRect frei = screen->availableGeometry();
   const QSize groesse = frameGeometry().size();
-  move(frei.x() + (frei.width() - groesse.width()) / 2,
-       frei.y() + (frei.height() - groesse.height()) / 2);
+  move(frei.x() + (frei.width() - groesse.width()) / 2, frei.y() + (frei.height() - groesse.height()) / 2);
 }
 
 // No news address is configured, so there is nothing to fetch yet.

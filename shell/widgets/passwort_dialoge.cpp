@@ -318,15 +318,17 @@ void TPassw::Button1Click() {
       messages::information(QStringLiteral("\n   Die Passwörter stimmen nicht überein.     \n"));
       break;
     case Passwortaenderung::Geloescht:
-      messages::information(QStringLiteral("\n                 Das Passwort war richtig.       \n"
-                                           "           Das alte Passwort wurde gelöscht.           "));
+      messages::information(
+          QStringLiteral("\n                 Das Passwort war richtig.       \n"
+                         "           Das alte Passwort wurde gelöscht.           "));
       break;
     case Passwortaenderung::Gespeichert:
       messages::information(QStringLiteral("\n    Neues Passwort gespeichert.      \n"));
       break;
     case Passwortaenderung::Falsch:
-      messages::information(QStringLiteral("\n                 Das Passwort war falsch.     \n"
-                                           "         Das alte Passwort wurde nicht gelöscht.           "));
+      messages::information(
+          QStringLiteral("\n                 Das Passwort war falsch.     \n"
+                         "         Das alte Passwort wurde nicht gelöscht.           "));
       break;
     case Passwortaenderung::Keine:
     case Passwortaenderung::Schreibfehler:  // the write error was shown already

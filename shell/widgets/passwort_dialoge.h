@@ -14,10 +14,10 @@ class QTabWidget;
 // What the password dialogs need of the main window. Members left empty
 // do nothing.
 struct Passwort_Hauptfenster {
-  QWidget* fenster = nullptr;                     // maximised after a correct login
-  std::function<void(bool)> Datenbild_sichtbar;   // the data screen Panel2
-  std::function<void()> Bildschirm;               // TForm1.Bildschirm
-  std::function<void(int)> Hilfe;                 // the help file at a context number
+  QWidget* fenster = nullptr;                    // maximised after a correct login
+  std::function<void(bool)> Datenbild_sichtbar;  // the data screen Panel2
+  std::function<void()> Bildschirm;              // TForm1.Bildschirm
+  std::function<void(int)> Hilfe;                // the help file at a context number
 };
 
 // The login. The main block creates it last and calls FormCreate(); the main

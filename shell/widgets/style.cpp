@@ -1,8 +1,8 @@
 #include "shell/widgets/style.h"
 
 #include <QColorDialog>
-#include <QPalette>
 #include <QGuiApplication>
+#include <QPalette>
 #include <QScreen>
 #include <QWidget>
 #include <cmath>

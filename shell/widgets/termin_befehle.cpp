@@ -9,8 +9,8 @@
 #include "shell/widgets/tterm_anz.h"
 #include "shell/widgets/ttermi.h"
 
-#include <QTabWidget>
 #include <QLineEdit>
+#include <QTabWidget>
 
 void TForm1::erminerfassen1Click() {
   Befehl_vorbereiten(true);

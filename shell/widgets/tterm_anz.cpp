@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QVBoxLayout>
 #include <QTabWidget>
+#include <QVBoxLayout>
 #include <optional>
 
 #include "platform/core/files.h"
@@ -36,8 +36,7 @@ constexpr int kSpalten = 7;
 constexpr int kKnopfbreite = 120;
 constexpr int kKnopfhoehe = 25;
 
-const QString kKeineTermine =
-    QStringLiteral("   Noch keine Termine vorhanden. \n Bitte geben Sie Ihre Termine ein. ");
+const QString kKeineTermine = QStringLiteral("   Noch keine Termine vorhanden. \n Bitte geben Sie Ihre Termine ein. ");
 const QString kListeVeraltet = QStringLiteral(
     "Die Termindatei wurde inzwischen geändert.\n"
     "Die Liste zeigt jetzt ihren aktuellen Stand; bitte wählen Sie den Termin noch einmal.");
@@ -73,8 +72,9 @@ TTerm_anz::TTerm_anz(TForm1* hauptfenster) : QWidget(hauptfenster, Qt::Window) {
   FilterGrid1->setOptions(goFixedLines | goCellLines | goRowSelect);
   FilterGrid1->setSortierenEd(false);
   FilterGrid1->setSortMouseEd(false);
-  FilterGrid1->setOnRowColor([this](const TFilterGrid& grid, TGridDrawState state, int row, int col,
-                                    TCellLook& look) { FilterGrid1RowColorProc(grid, state, row, col, look); });
+  FilterGrid1->setOnRowColor([this](const TFilterGrid& grid, TGridDrawState state, int row, int col, TCellLook& look) {
+    FilterGrid1RowColorProc(grid, state, row, col, look);
+  });
 
   Panel1 = new QFrame(this);
   Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -108,8 +108,7 @@ TTerm_anz::TTerm_anz(TForm1* hauptfenster) : QWidget(hauptfenster, Qt::Window) {
   connect(FilterGrid1, &TFilterGrid::Click, this, &TTerm_anz::FilterGrid1Click);
   connect(FilterGrid1, &TFilterGrid::DblClick, this, &TTerm_anz::FilterGrid1DblClick);
   // Record numbers of an open list must never go stale.
-  connect(&files::WriteNotifier::instance(), &files::WriteNotifier::written, this,
-          &TTerm_anz::Datei_geschrieben);
+  connect(&files::WriteNotifier::instance(), &files::WriteNotifier::written, this, &TTerm_anz::Datei_geschrieben);
 
   Term_anz = this;
   FormCreate();
@@ -176,12 +175,8 @@ int TTerm_anz::Liste_fuellen() {
   g.clearCells();
   for (int c = 1; c < kSpalten; ++c) g.setColWidths(c, 0);
 
-  const QString titel[kSpalten] = {QStringLiteral("Nr. "),
-                                   QStringLiteral("Datum"),
-                                   QStringLiteral("Zeit"),
-                                   Terminspalte(1),
-                                   Terminspalte(2),
-                                   Terminspalte(3),
+  const QString titel[kSpalten] = {QStringLiteral("Nr. "),   QStringLiteral("Datum"), QStringLiteral("Zeit"),
+                                   Terminspalte(1),          Terminspalte(2),         Terminspalte(3),
                                    QStringLiteral("Vorlauf")};
   for (int c = 0; c < kSpalten; ++c) g.setCells(c, 0, titel[c]);
 
@@ -208,7 +203,8 @@ int TTerm_anz::Liste_fuellen() {
     g.setCells(4, r, text30(satz.text(TerminSatz::Ort)));
     g.setCells(5, r, text30(satz.text(TerminSatz::Terminbezeichnung)));
     g.setCells(6, r,
-               numbers::format(u"%-10s", QVariantList{QString(QString::number(satz.int32(TerminSatz::Vorlauf)) + QStringLiteral(" Tage"))}));
+               numbers::format(u"%-10s", QVariantList{QString(QString::number(satz.int32(TerminSatz::Vorlauf)) +
+                                                              QStringLiteral(" Tage"))}));
     if (vorher && !gewaehlt_ && Gleicher_Termin(satz.data(), vorher->data())) gewaehlt_ = r;
     zeilen_.push_back(satz);
   }

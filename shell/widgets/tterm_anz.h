@@ -44,9 +44,9 @@ class TTerm_anz : public QWidget {
 
   TFilterGrid* FilterGrid1;
   QFrame* Panel1;
-  QPushButton* Button1;  // "Bearbeiten >>"
-  QPushButton* Button2;  // "Beenden"
-  QPushButton* Button3;  // "Hilfe"
+  QPushButton* Button1;   // "Bearbeiten >>"
+  QPushButton* Button2;   // "Beenden"
+  QPushButton* Button3;   // "Hilfe"
   QListWidget* ListBox1;  // hidden: the cells of the clicked row
   QMenu* PopupMenu1;
 
@@ -62,8 +62,7 @@ class TTerm_anz : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  void FilterGrid1RowColorProc(const TFilterGrid& grid, TGridDrawState state, int row, int col,
-                               TCellLook& look) const;
+  void FilterGrid1RowColorProc(const TFilterGrid& grid, TGridDrawState state, int row, int col, TCellLook& look) const;
   void Knoepfe_legen();
   void Zeile_waehlen();
   void Spaltenmerkmale();

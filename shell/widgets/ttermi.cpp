@@ -205,12 +205,12 @@ TTermi::TTermi(TForm1* hauptfenster) : QDialog(hauptfenster) {
   TabSheet1 = benannt(new QWidget, QStringLiteral("TabSheet1"));
   Panel3 = panel(TabSheet1, QStringLiteral("Panel3"));
   (new QVBoxLayout(TabSheet1))->addWidget(Panel3);
-  QGridLayout* g1 = eingaben_bauen(
-      Panel3,
-      {Label1, Edit1, Label2, ComboBox1, Label3, Edit3, Label4, DateEdit1, SpeedButton1, Label5, MaskEdit2,
-       SpeedButton2, Label6, RxSpinEdit1, Label7},
-      {"Label1", "Edit1", "Label2", "ComboBox1", "Label3", "Edit3", "Label4", "DateEdit1", "SpeedButton1",
-       "Label5", "MaskEdit2", "SpeedButton2", "Label6", "RxSpinEdit1", "Label7"});
+  QGridLayout* g1 =
+      eingaben_bauen(Panel3,
+                     {Label1, Edit1, Label2, ComboBox1, Label3, Edit3, Label4, DateEdit1, SpeedButton1, Label5,
+                      MaskEdit2, SpeedButton2, Label6, RxSpinEdit1, Label7},
+                     {"Label1", "Edit1", "Label2", "ComboBox1", "Label3", "Edit3", "Label4", "DateEdit1",
+                      "SpeedButton1", "Label5", "MaskEdit2", "SpeedButton2", "Label6", "RxSpinEdit1", "Label7"});
   g1->setRowStretch(6, 1);
   Edit1->setMaxLength(25);
   ComboBox1->lineEdit()->setMaxLength(30);
@@ -220,12 +220,12 @@ TTermi::TTermi(TForm1* hauptfenster) : QDialog(hauptfenster) {
   TabSheet2 = benannt(new QWidget, QStringLiteral("TabSheet2"));
   Panel4 = panel(TabSheet2, QStringLiteral("Panel4"));
   (new QVBoxLayout(TabSheet2))->addWidget(Panel4);
-  QGridLayout* g2 = eingaben_bauen(
-      Panel4,
-      {Label12, Edit4, Label13, ComboBox2, Label14, Edit6, Label8, DateEdit2, SpeedButton4, Label10, MaskEdit4,
-       SpeedButton5, Label11, RxSpinEdit2, Label9},
-      {"Label12", "Edit4", "Label13", "ComboBox2", "Label14", "Edit6", "Label8", "DateEdit2", "SpeedButton4",
-       "Label10", "MaskEdit4", "SpeedButton5", "Label11", "RxSpinEdit2", "Label9"});
+  QGridLayout* g2 =
+      eingaben_bauen(Panel4,
+                     {Label12, Edit4, Label13, ComboBox2, Label14, Edit6, Label8, DateEdit2, SpeedButton4, Label10,
+                      MaskEdit4, SpeedButton5, Label11, RxSpinEdit2, Label9},
+                     {"Label12", "Edit4", "Label13", "ComboBox2", "Label14", "Edit6", "Label8", "DateEdit2",
+                      "SpeedButton4", "Label10", "MaskEdit4", "SpeedButton5", "Label11", "RxSpinEdit2", "Label9"});
   Button4 = knopf(QStringLiteral("Datensatz löschen"), Panel4, QStringLiteral("Button4"));
   GroupBox1 = benannt(new QGroupBox(QStringLiteral("Datensatz wählen"), Panel4), QStringLiteral("GroupBox1"));
   Label18 = beschriftung(QStringLiteral("Datensatz"), GroupBox1, QStringLiteral("Label18"));
@@ -238,8 +238,8 @@ TTermi::TTermi(TForm1* hauptfenster) : QDialog(hauptfenster) {
   Button10 = knopf(QStringLiteral(">>"), GroupBox1, QStringLiteral("Button10"));
   auto* gruppe = new QHBoxLayout(GroupBox1);
   gruppe->setSpacing(4);
-  for (QWidget* w : {static_cast<QWidget*>(Label18), static_cast<QWidget*>(Label15),
-                     static_cast<QWidget*>(Label16), static_cast<QWidget*>(Label17)})
+  for (QWidget* w : {static_cast<QWidget*>(Label18), static_cast<QWidget*>(Label15), static_cast<QWidget*>(Label16),
+                     static_cast<QWidget*>(Label17)})
     gruppe->addWidget(w);
   gruppe->addSpacing(8);
   for (QPushButton* b : {Button7, Button8, Button9, Button10}) {
@@ -277,10 +277,10 @@ TTermi::TTermi(TForm1* hauptfenster) : QDialog(hauptfenster) {
   setTabOrder(Edit6, DateEdit2);
   setTabOrder(DateEdit2, MaskEdit4);
   setTabOrder(MaskEdit4, RxSpinEdit2);
-  for (QWidget* w : {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Edit4), static_cast<QWidget*>(Edit3),
-                     static_cast<QWidget*>(Edit6), static_cast<QWidget*>(MaskEdit2),
-                     static_cast<QWidget*>(MaskEdit4), static_cast<QWidget*>(RxSpinEdit1),
-                     static_cast<QWidget*>(DateEdit1), static_cast<QWidget*>(DateEdit2)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Edit4), static_cast<QWidget*>(Edit3),
+        static_cast<QWidget*>(Edit6), static_cast<QWidget*>(MaskEdit2), static_cast<QWidget*>(MaskEdit4),
+        static_cast<QWidget*>(RxSpinEdit1), static_cast<QWidget*>(DateEdit1), static_cast<QWidget*>(DateEdit2)})
     w->installEventFilter(this);
   PageControl1->tabBar()->installEventFilter(this);
   PageControl1->installEventFilter(this);
@@ -475,12 +475,9 @@ void TTermi::Button1Click() {
     // One rewrite: the old record goes and the changed one goes in at the
     // place its date gives it, or nothing is written at all.
     switch (Termin_aendern(nummer_, gezeigt_)) {
-      case Terminstatus::Erledigt:
-        break;
+      case Terminstatus::Erledigt: break;
       case Terminstatus::Nummer_fehlt:
-      case Terminstatus::Satz_geaendert:
-        Veraltet_melden();
-        return;
+      case Terminstatus::Satz_geaendert: Veraltet_melden(); return;
       case Terminstatus::Dateifehler:
         // The user has been told; the inputs stay for another try.
         return;
@@ -512,11 +509,8 @@ void TTermi::Button4Click() {
       if (!satz_gezeigt_) Bearbeiten_leeren();
       break;
     case Terminstatus::Nummer_fehlt:
-    case Terminstatus::Satz_geaendert:
-      Veraltet_melden();
-      break;
-    case Terminstatus::Dateifehler:
-      break;
+    case Terminstatus::Satz_geaendert: Veraltet_melden(); break;
+    case Terminstatus::Dateifehler: break;
   }
 }
 

@@ -37,9 +37,8 @@ TEST(Cp1252, CharactersOfGermanTextsHaveTheirWindowsBytes) {
 
 TEST(Cp1252, CharacterOutsideTheCodePageBecomesOneQuestionMark) {
   const char16_t* const cases[] = {
-      u"ł",
-      u"→",
-      u"😀",      // one code point, two UTF-16 units
+      u"ł", u"→",
+      u"😀",       // one code point, two UTF-16 units
       u"\xD83D",  // a lone high surrogate
   };
   for (const char16_t* c : cases) {

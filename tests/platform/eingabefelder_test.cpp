@@ -28,7 +28,8 @@ TEST(MaskedInputs, AmountReadsGermanNotation) {
   struct Fall {
     const char* text;
     std::optional<double> wert;
-  } faelle[] = {{"12,50", 12.5}, {"1.234,56", 1234.56}, {"-12", -12.0}, {" 1 234,5 ", 1234.5}, {"", std::nullopt}, {"abc", std::nullopt}};
+  } faelle[] = {{"12,50", 12.5},       {"1.234,56", 1234.56}, {"-12", -12.0},
+                {" 1 234,5 ", 1234.5}, {"", std::nullopt},    {"abc", std::nullopt}};
   TCurrencyEdit betrag;
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.text);

@@ -86,11 +86,9 @@ TEST(FilterGridSort, SortsByTheValueOfTheColumnKind) {
        texts({"Strausz", "Émile", "Strauß", "  Straub", "Eva"}), sdAufsteigend,
        texts({"Émile", "Eva", "  Straub", "Strauß", "Strausz"})},
       {"long texts alike at the start, equal texts in file order, descending", ' ',
-       texts({"Reparatur Heizung Dach", "müllabfuhr", "Reparatur Heizung Keller", "Müllabfuhr",
-              "Reparatur Heizung"}),
+       texts({"Reparatur Heizung Dach", "müllabfuhr", "Reparatur Heizung Keller", "Müllabfuhr", "Reparatur Heizung"}),
        sdAbsteigend,
-       texts({"Reparatur Heizung Keller", "Reparatur Heizung Dach", "Reparatur Heizung", "müllabfuhr",
-              "Müllabfuhr"})},
+       texts({"Reparatur Heizung Keller", "Reparatur Heizung Dach", "Reparatur Heizung", "müllabfuhr", "Müllabfuhr"})},
       {"amounts that cannot be read come first in file order", 'C',
        texts({"  5,00 €", "", "Ø 0,35 €", "-1,00 €", "offen"}), sdAufsteigend,
        texts({"", "Ø 0,35 €", "offen", "-1,00 €", "  5,00 €"})},
@@ -220,8 +218,8 @@ TEST(FilterGridLook, RowColourHookReachesTheCellsInDisplayedOrder) {
   const QColor data(0xff, 0xff, 0xf0), ink(0x10, 0x10, 0x10), minus(0xff, 0xc0, 0xc0), selectedInk(Qt::white);
   TFilterGrid grid;
   grid.setOptions(goRowSelect);
-  fill(grid, {texts({"Januar", "Februar", "März", "April"}),
-              texts({"  12,00 €", " -40,00 €", "   3,00 €", "  -1,00 €"})});
+  fill(grid,
+       {texts({"Januar", "Februar", "März", "April"}), texts({"  12,00 €", " -40,00 €", "   3,00 €", "  -1,00 €"})});
   grid.setFixedRows(2);  // the first data row becomes the second title row
   grid.setRowCount(grid.RowCount() + 1);
   grid.setCells(0, 5, "Mai");

@@ -39,8 +39,8 @@ TEST_F(MessagesTest, NoticesAreRecordedWithTheirDefaultTitle) {
       {"information", [](const QString& t) { messages::information(t); }, Kind::Information, "Information"},
       {"hint", [](const QString& t) { messages::hint(t); }, Kind::Hint, "Hinweis"},
       {"error", [](const QString& t) { messages::error(t); }, Kind::Error, "Fehler"},
-      {"information titled", [](const QString& t) { messages::information(t, "Jahresabschluss"); },
-       Kind::Information, "Jahresabschluss"},
+      {"information titled", [](const QString& t) { messages::information(t, "Jahresabschluss"); }, Kind::Information,
+       "Jahresabschluss"},
       {"error titled", [](const QString& t) { messages::error(t, "Datei"); }, Kind::Error, "Datei"},
   };
   for (const NoticeCase& c : cases) {
@@ -66,8 +66,7 @@ TEST_F(MessagesTest, QuestionsAreTrueOnlyForYes) {
        Kind::InformationQuestion, "Information"},
       {"warningYesAbort", [](auto& t, auto& title) { return messages::warningYesAbort(t, title); }, Kind::Warning,
        "Warnung"},
-      {"warningYesNo", [](auto& t, auto& title) { return messages::warningYesNo(t, title); }, Kind::Warning,
-       "Warnung"},
+      {"warningYesNo", [](auto& t, auto& title) { return messages::warningYesNo(t, title); }, Kind::Warning, "Warnung"},
   };
   const struct {
     Answer answer;

@@ -33,10 +33,10 @@ struct CutCase {
 
 TEST(Record, SetTextCutsToTheFieldLengthInCharacters) {
   const CutCase cases[] = {
-      {u"ABCDE", u"ABCDE"},      // exactly full
-      {u"ABCDEF", u"ABCDE"},     // one too many
-      {u"ÄÖÜßäöü", u"ÄÖÜßä"},    // umlauts are one byte each
-      {u"ab😀cdef", u"ab?cd"},   // an emoji counts as one character
+      {u"ABCDE", u"ABCDE"},    // exactly full
+      {u"ABCDEF", u"ABCDE"},   // one too many
+      {u"ÄÖÜßäöü", u"ÄÖÜßä"},  // umlauts are one byte each
+      {u"ab😀cdef", u"ab?cd"},  // an emoji counts as one character
       {u"", u""},
   };
   const TextField f{1, 5};
@@ -55,11 +55,18 @@ TEST(Record, SetTextCutsToTheFieldLengthInCharacters) {
 
 TEST(Record, DamagedLengthByteReadsNoMoreThanTheField) {
   // Field of 4 characters; the bytes behind it belong to the next field.
-  const QByteArray raw = QByteArray("\xFF" "abcd" "NEXT", 9);
+  const QByteArray raw = QByteArray(
+      "\xFF"
+      "abcd"
+      "NEXT",
+      9);
   EXPECT_EQ(readText(raw.constData(), {0, 4}).toStdString(), "abcd");
 
   Record r(5);
-  r.assign(QByteArray("\x05" "wxyz", 5));
+  r.assign(
+      QByteArray("\x05"
+                 "wxyz",
+                 5));
   EXPECT_EQ(r.text({0, 4}).toStdString(), "wxyz");
 }
 
@@ -68,9 +75,9 @@ TEST(Record, ChangingFieldsKeepsEveryOtherByte) {
   Record r(40);
   r.assign(original);
 
-  const TextField name{0, 10};       // the old bytes behind "Neu" stay
-  const Int32Field count{12};        // 11 is a gap no field covers
-  const DoubleField amount{20};      // 16..19 reserved
+  const TextField name{0, 10};   // the old bytes behind "Neu" stay
+  const Int32Field count{12};    // 11 is a gap no field covers
+  const DoubleField amount{20};  // 16..19 reserved
   r.setText(name, u"Neu");
   r.setInt32(count, 403);
   r.setNumber(amount, -12.5);

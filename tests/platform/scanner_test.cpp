@@ -24,9 +24,7 @@ class ScannerTest : public ::testing::Test {
   void SetUp() override { sane_.emplace(true); }
   void TearDown() override { sane_.reset(); }
 
-  void schreiben(const QString& name, const QByteArray& text) {
-    ASSERT_TRUE(SaneKonfiguration::schreiben(name, text));
-  }
+  void schreiben(const QString& name, const QByteArray& text) { ASSERT_TRUE(SaneKonfiguration::schreiben(name, text)); }
   void einrichten(const QByteArray& dll_conf) { schreiben(QStringLiteral("dll.conf"), dll_conf); }
 
   struct Empfang {

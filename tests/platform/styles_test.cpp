@@ -4,11 +4,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QImage>
-#include <QRadioButton>
 #include <QColor>
+#include <QImage>
 #include <QLineEdit>
 #include <QPalette>
+#include <QRadioButton>
 #include <QSet>
 #include <QStyle>
 #include <QToolTip>
@@ -46,9 +46,7 @@ struct Look {
   QString sheet;
 };
 
-Look currentLook() {
-  return {baseStyleName(), QApplication::palette(), QToolTip::palette(), qApp->styleSheet()};
-}
+Look currentLook() { return {baseStyleName(), QApplication::palette(), QToolTip::palette(), qApp->styleSheet()}; }
 
 void expectSameLook(const Look& a, const Look& b) {
   EXPECT_EQ(a.styleName, b.styleName);
@@ -70,14 +68,46 @@ class StylesTest : public ::testing::Test {
 
 TEST_F(StylesTest, OffersTheNamesOfTheStyleFile) {
   // The names stored in "Styledat.txt" and "Styledat1.txt", letter for letter.
-  const QStringList expected{
-      "Windows", "Amakrits", "Amethyst Kamri", "Aqua Graphite", "Aqua Light Slate", "Auric", "Carbon",
-      "Charcoal Dark Slate", "Cobalt XEMedia", "Cyan Dusk", "Cyan Night", "Emerald Light Slate", "Glossy", "Glow",
-      "Golden Graphite", "Iceberg Classico", "Lavender Classico", "Light", "Luna", "Metropolis UI Black",
-      "Metropolis UI Blue", "Metropolis UI Dark", "Metropolis UI Green", "Obsidian", "Onyx Blue", "Ruby Graphite",
-      "Sapphire Kamri", "Silver", "Sky", "Slate Classico", "Smokey Quartz Kamri", "TabletDark", "Tablet Light",
-      "Turquoise Gray", "Windows10", "Windows10 Blue", "Windows10 Dark", "Windows10 Green", "Windows10 Purple",
-      "Windows10 SlateGray"};
+  const QStringList expected{"Windows",
+                             "Amakrits",
+                             "Amethyst Kamri",
+                             "Aqua Graphite",
+                             "Aqua Light Slate",
+                             "Auric",
+                             "Carbon",
+                             "Charcoal Dark Slate",
+                             "Cobalt XEMedia",
+                             "Cyan Dusk",
+                             "Cyan Night",
+                             "Emerald Light Slate",
+                             "Glossy",
+                             "Glow",
+                             "Golden Graphite",
+                             "Iceberg Classico",
+                             "Lavender Classico",
+                             "Light",
+                             "Luna",
+                             "Metropolis UI Black",
+                             "Metropolis UI Blue",
+                             "Metropolis UI Dark",
+                             "Metropolis UI Green",
+                             "Obsidian",
+                             "Onyx Blue",
+                             "Ruby Graphite",
+                             "Sapphire Kamri",
+                             "Silver",
+                             "Sky",
+                             "Slate Classico",
+                             "Smokey Quartz Kamri",
+                             "TabletDark",
+                             "Tablet Light",
+                             "Turquoise Gray",
+                             "Windows10",
+                             "Windows10 Blue",
+                             "Windows10 Dark",
+                             "Windows10 Green",
+                             "Windows10 Purple",
+                             "Windows10 SlateGray"};
   const QStringList names = styles::names();
   EXPECT_EQ(names, expected);
   EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size());
@@ -110,7 +140,7 @@ TEST_F(StylesTest, AStyleLooksTheSameWhateverCameBefore) {
     const char* style;
   };
   const Case cases[] = {
-      {"Glossy", "Carbon"},  // a sheet must not survive into a style without one
+      {"Glossy", "Carbon"},   // a sheet must not survive into a style without one
       {"Glow", "Windows10"},  // nor be mixed with another
       {"Metropolis UI Dark", "Luna"},
       {"Sky", "Glossy"},
@@ -290,8 +320,8 @@ INSTANTIATE_TEST_SUITE_P(All, StyleReadabilityTest, ::testing::ValuesIn(namedSty
                          [](const ::testing::TestParamInfo<std::string>& info) {
                            std::string id = info.param;
                            std::replace_if(
-                               id.begin(), id.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); },
-                               '_');
+                               id.begin(), id.end(),
+                               [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
                            return id;
                          });
 

@@ -10,11 +10,13 @@ class TextFileTest : public DataFolderTest {};
 
 TEST_F(TextFileTest, WritesWindows1252WithCrLf) {
   ASSERT_TRUE(textfile::writeLines(path("farb.txt"), {QStringLiteral("Größe 12 €"), QString(), QStringLiteral("x")}));
-  EXPECT_EQ(readFile("farb.txt"), QByteArray("Gr\xF6\xDF" "e 12 \x80\r\n\r\nx\r\n"));
+  EXPECT_EQ(readFile("farb.txt"), QByteArray("Gr\xF6\xDF"
+                                             "e 12 \x80\r\n\r\nx\r\n"));
 }
 
 TEST_F(TextFileTest, ReadsCrLfAndLfAndALastLineWithoutEnd) {
-  writeFile("Styledat.txt", QByteArray("Carbon\r\nAqua Light Slate\nKr\xFC" "ger"));
+  writeFile("Styledat.txt", QByteArray("Carbon\r\nAqua Light Slate\nKr\xFC"
+                                       "ger"));
   EXPECT_EQ(textfile::readLines(path("Styledat.txt")),
             (QStringList{"Carbon", "Aqua Light Slate", QStringLiteral("Krüger")}));
   writeFile("leer.txt", {});

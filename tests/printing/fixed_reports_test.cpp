@@ -71,9 +71,9 @@ struct Wort {
 
 // Every word of page 1 with its box in PDF points.
 QList<Wort> woerter(const QString& datei) {
-  const QString html = ausfuehren(QStringLiteral("pdftotext"),
-                                  {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
-                                   QStringLiteral("-l"), QStringLiteral("1"), datei, QStringLiteral("-")});
+  const QString html =
+      ausfuehren(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                                               QStringLiteral("-l"), QStringLiteral("1"), datei, QStringLiteral("-")});
   static const QRegularExpression wort(QStringLiteral(
       "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
   QList<Wort> liste;
@@ -142,13 +142,18 @@ class TermineTest : public BerichtTest {
 TEST_F(TermineTest, PagesBreakAtTheRowsPerPageWithoutAnEmptyLastPage) {
   const struct {
     const char* name;
-    int termine;      // -1: no file
-    int zeilen;       // rows per page of entry 3; 0 keeps the default 53
+    int termine;  // -1: no file
+    int zeilen;   // rows per page of entry 3; 0 keeps the default 53
     int seiten;
   } faelle[] = {
-      {"no file", -1, 0, 1},  {"empty file", 0, 0, 1},     {"one", 1, 0, 1},
-      {"a full page", 53, 0, 1}, {"one more", 54, 0, 2},   {"two full pages", 106, 0, 2},
-      {"three rows of 20", 60, 20, 3}, {"no positive count: one row a page", 3, -1, 3},
+      {"no file", -1, 0, 1},
+      {"empty file", 0, 0, 1},
+      {"one", 1, 0, 1},
+      {"a full page", 53, 0, 1},
+      {"one more", 54, 0, 2},
+      {"two full pages", 106, 0, 2},
+      {"three rows of 20", 60, 20, 3},
+      {"no positive count: one row a page", 3, -1, 3},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -208,8 +213,7 @@ TEST_F(TermineTest, RowsShowTheFieldsInTheirColumns) {
   // Text 2 (offset 0) under "Hinweis", Text 1 under "Für wen", Text 3 under "Termin".
   const QStringList zeilen = text.split(QLatin1Char('\n')).filter(QStringLiteral(" Tage"));
   ASSERT_EQ(zeilen.size(), 2);
-  const QStringList folge = {"02.01.2023", "14:30", "Büro Weiß 1", "Mieterin Jürgens 1", "Zählerablesung 1",
-                             "7 Tage"};
+  const QStringList folge = {"02.01.2023", "14:30", "Büro Weiß 1", "Mieterin Jürgens 1", "Zählerablesung 1", "7 Tage"};
   vorher = -1;
   for (const QString& t : folge) {
     SCOPED_TRACE(t.toStdString());
@@ -281,8 +285,8 @@ class DatensatzTest : public BerichtTest {
   void SetUp() override {
     BerichtTest::SetUp();
     AktivesObjekt = QStringLiteral("Haus Nord");
-    const char* standard[] = {"", "Wohnung", "Rubrik", "Bezeichnung", "Gezahlt an", "Betrag", "Gekauft am",
-                              "Termindatum", "Bild Beleg", "Sonstiges", "Hersteller", "Kundendienst"};
+    const char* standard[] = {"",           "Wohnung",     "Rubrik",     "Bezeichnung", "Gezahlt an", "Betrag",
+                              "Gekauft am", "Termindatum", "Bild Beleg", "Sonstiges",   "Hersteller", "Kundendienst"};
     for (int i = 1; i <= 11; ++i) Beschriftungen.setSlot(i, QString::fromUtf8(standard[i]));
     Optionen.setText(Optionssatz::Waehrungstext, QStringLiteral("€"));
   }
@@ -322,11 +326,20 @@ TEST_F(DatensatzTest, PrintsTheNumberedBookingRowByRow) {
     const char* beschriftung;
     const char* wert;
   } zeilen[] = {
-      {"Konto", "OG rechts"},        {"Rubrik", "Heizung"},        {"Bezeichnung", "Wartung Brenner"},
-      {"Gezahlt an", "Müller GmbH"}, {"Betrag", "-12,5 €"},        {"Gekauft am", "15.03.2024"},
-      {"Termindatum", ". ."},          {"Bild Beleg", "beleg1.jpg"}, {"Sonstiges", "Sonstwas"},
-      {"Hersteller", "Viessmann"},   {"Kundendienst", "Kundendienst Süd"}, {"Termin", "Nein"},
-      {"Terminvorlauf", "14"},       {"Bemerkung:", "jährlich"},
+      {"Konto", "OG rechts"},
+      {"Rubrik", "Heizung"},
+      {"Bezeichnung", "Wartung Brenner"},
+      {"Gezahlt an", "Müller GmbH"},
+      {"Betrag", "-12,5 €"},
+      {"Gekauft am", "15.03.2024"},
+      {"Termindatum", ". ."},
+      {"Bild Beleg", "beleg1.jpg"},
+      {"Sonstiges", "Sonstwas"},
+      {"Hersteller", "Viessmann"},
+      {"Kundendienst", "Kundendienst Süd"},
+      {"Termin", "Nein"},
+      {"Terminvorlauf", "14"},
+      {"Bemerkung:", "jährlich"},
   };
   for (const auto& z : zeilen) {
     SCOPED_TRACE(z.beschriftung);

@@ -37,8 +37,7 @@ TEST_P(Seitenabbildung_Test, ScalesUniformlyAndCentresThePage) {
   EXPECT_GE(seite.top(), -1e-6);
   EXPECT_LE(seite.right(), flaeche.width() + 1e-6);
   EXPECT_LE(seite.bottom(), flaeche.height() + 1e-6);
-  EXPECT_TRUE(std::abs(seite.width() - flaeche.width()) < 1e-6 ||
-              std::abs(seite.height() - flaeche.height()) < 1e-6);
+  EXPECT_TRUE(std::abs(seite.width() - flaeche.width()) < 1e-6 || std::abs(seite.height() - flaeche.height()) < 1e-6);
   EXPECT_NEAR(seite.center().x(), flaeche.width() / 2, 1e-6);
   EXPECT_NEAR(seite.center().y(), flaeche.height() / 2, 1e-6);
 }

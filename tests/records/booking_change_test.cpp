@@ -28,19 +28,21 @@
 #include "records/core/objektdatei.h"
 #include "records/widgets/tform13.h"
 #include "tests/support/data_folder.h"
-#include "tests/support/sane_konfiguration.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/sane_konfiguration.h"
 
 namespace {
 
 const QString kPreis = QStringLiteral("Sie müssen noch einen Preis für     \ndiesen Artikel eingeben.         ");
 const QString kDatum = QStringLiteral("   Bitte geben Sie ein gültiges Datum ein.     \n") + QString(91, ' ');
-const QString kBild = QStringLiteral("      Der Bildname ist nicht vorhanden.     \n      Ändern oder löschen Sie den Namen.    \n") +
-                      QString(44, ' ');
+const QString kBild =
+    QStringLiteral("      Der Bildname ist nicht vorhanden.     \n      Ändern oder löschen Sie den Namen.    \n") +
+    QString(44, ' ');
 const QString kLoeschen = QStringLiteral("Wollen Sie diesen Datensatz wirklich löschen ??");
-const QString kScanVorhanden = QStringLiteral("  Der gewählte Dateiname im Eingabefeld >Bild Beleg< \n"
-                                              "                       ist bereits vorhanden.          \n"
-                                              "       Bitte ändern Sie den eingegebenen Namen.        \n");
+const QString kScanVorhanden = QStringLiteral(
+    "  Der gewählte Dateiname im Eingabefeld >Bild Beleg< \n"
+    "                       ist bereits vorhanden.          \n"
+    "       Bitte ändern Sie den eingegebenen Namen.        \n");
 
 struct Buchung {
   const char* datum;
@@ -147,10 +149,14 @@ TEST_F(BookingChangeTest, SaveMovesTheBookingToItsDatePlaceInOneRewrite) {
       {"earlier than all", {}, 5, "01.12.2023", liste({"B5", "B1", "B2", "B3", "B4", "B6", "B7", "B8", "B9", "B10"})},
       {"unchanged goes behind its day",
        {{"01.01.2024", "B1"}, {"02.01.2024", "B2"}, {"02.01.2024", "B3"}, {"02.01.2024", "B4"}, {"03.01.2024", "B5"}},
-       2, nullptr, liste({"B1", "B3", "B4", "B2", "B5"})},
+       2,
+       nullptr,
+       liste({"B1", "B3", "B4", "B2", "B5"})},
       {"last of its day keeps its place",
        {{"01.01.2024", "B1"}, {"02.01.2024", "B2"}, {"02.01.2024", "B3"}, {"02.01.2024", "B4"}, {"03.01.2024", "B5"}},
-       4, nullptr, liste({"B1", "B2", "B3", "B4", "B5"})},
+       4,
+       nullptr,
+       liste({"B1", "B2", "B3", "B4", "B5"})},
   };
   for (Fall& f : faelle) {
     SCOPED_TRACE(f.was);
@@ -205,8 +211,9 @@ TEST_F(BookingChangeTest, DeleteRemovesExactlyThatBooking) {
     bool ja;
     QStringList erwartet;
   } faelle[] = {
-      {3, 1, true, liste({"B2", "B3"})}, {3, 2, true, liste({"B1", "B3"})}, {3, 3, true, liste({"B1", "B2"})},
-      {1, 1, true, {}},                  {3, 2, false, liste({"B1", "B2", "B3"})},
+      {3, 1, true, liste({"B2", "B3"})},        {3, 2, true, liste({"B1", "B3"})},
+      {3, 3, true, liste({"B1", "B2"})},        {1, 1, true, {}},
+      {3, 2, false, liste({"B1", "B2", "B3"})},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(testing::Message() << f.anzahl << "/" << f.nummer << (f.ja ? " yes" : " no"));
@@ -553,7 +560,7 @@ TEST_F(BookingChangeTest, AScanIsStoredUnderTheReceiptNameWithoutItsExtension) {
     const char* vorhanden;  // a receipt file already there, or null
     const char* belegname;  // null: refused
   } faelle[] = {
-      {"x.bmp", nullptr, "x.bmp"},  {"X.JPG", nullptr, "X.bmp"}, {"y.Bmp", nullptr, "y.bmp"},
+      {"x.bmp", nullptr, "x.bmp"},     {"X.JPG", nullptr, "X.bmp"}, {"y.Bmp", nullptr, "y.bmp"},
       {"beleg", nullptr, "beleg.bmp"}, {"z.bmp", "z.jpg", nullptr}, {"w.jpg", "W.BMP", nullptr},
   };
   anlegen({{"01.01.2024", "B1"}});

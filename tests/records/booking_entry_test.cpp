@@ -34,17 +34,21 @@ namespace {
 
 const QString kLaenge25 = QStringLiteral("\n  Es sind nur 25 Zeichen möglich.  \n");
 const QString kDatum = QStringLiteral("   Bitte geben Sie ein gültiges Datum ein.     \n") + QString(91, ' ');
-const QString kBild = QStringLiteral("      Der Bildname ist nicht vorhanden.     \n      Ändern oder löschen Sie den Namen.    \n") +
-                      QString(44, ' ');
-const QString kBetrag = QStringLiteral(" Zum Speichern der Daten müssen wenigstens der Betrag   \n"
-                                       " die Bezeichnung und Werte im Eingabefeld Wohnung vorhanden sein.    \n") +
+const QString kBild =
+    QStringLiteral("      Der Bildname ist nicht vorhanden.     \n      Ändern oder löschen Sie den Namen.    \n") +
+    QString(44, ' ');
+const QString kBetrag = QStringLiteral(
+                            " Zum Speichern der Daten müssen wenigstens der Betrag   \n"
+                            " die Bezeichnung und Werte im Eingabefeld Wohnung vorhanden sein.    \n") +
                         QString(59, ' ');
-const QString kZwanzig = QStringLiteral("  Der Bildname darf nur 20 Zeichen ohne Dateiendung enthalten. \n"
-                                        "  Bitte kürzen Sie den Namen durch Umbenennen entsprechend.    \n");
+const QString kZwanzig = QStringLiteral(
+    "  Der Bildname darf nur 20 Zeichen ohne Dateiendung enthalten. \n"
+    "  Bitte kürzen Sie den Namen durch Umbenennen entsprechend.    \n");
 const QString kKeinScanner = QStringLiteral("  Es wurde kein Scanner gefunden.  \n");
-const QString kScanVorhanden = QStringLiteral("  Der gewählte Dateiname im Eingabefeld >Bild Beleg< \n"
-                                              "                       ist bereits vorhanden.          \n"
-                                              "       Bitte ändern Sie den eingegebenen Namen.        \n");
+const QString kScanVorhanden = QStringLiteral(
+    "  Der gewählte Dateiname im Eingabefeld >Bild Beleg< \n"
+    "                       ist bereits vorhanden.          \n"
+    "       Bitte ändern Sie den eingegebenen Namen.        \n");
 
 QImage bild(QColor farbe = Qt::darkCyan) {
   QImage b(40, 30, QImage::Format_RGB32);
@@ -146,9 +150,12 @@ TEST_F(BookingEntryTest, AmountSignFollowsTheDirection) {
     ASSERT_EQ(anzahl(), 1);
     const QByteArray s = satz(0);
     EXPECT_EQ(readDouble(s.constData() + 464), f.gespeichert);
-    EXPECT_EQ(s.mid(287, 11), QByteArray("\x0a" "03.05.2024"));
-    EXPECT_EQ(s.mid(298, 11), QByteArray("\x0a" "  .  .    "));
-    EXPECT_EQ(s.mid(0, 2), QByteArray("\x01" "A"));
+    EXPECT_EQ(s.mid(287, 11), QByteArray("\x0a"
+                                         "03.05.2024"));
+    EXPECT_EQ(s.mid(298, 11), QByteArray("\x0a"
+                                         "  .  .    "));
+    EXPECT_EQ(s.mid(0, 2), QByteArray("\x01"
+                                      "A"));
     EXPECT_EQ(readInt32(s.constData() + 396), 0);
     EXPECT_EQ(Objektsaetze, 1);
     // Ready for the next booking: inputs empty, the amount kept, the unit focused.
@@ -175,7 +182,8 @@ TEST_F(BookingEntryTest, DistributeAddsOneBookingPerFlat) {
 // A house without flat files: "distribute" would store nothing, so it is
 // refused and the inputs stay for the user.
 TEST_F(BookingEntryTest, DistributeWithoutFlatsIsRefusedAndKeepsTheInput) {
-  for (const char* w : {"A", "B", "C"}) ASSERT_TRUE(QFile::remove(path(QStringLiteral("Haus_%1.Bew").arg(QLatin1String(w)))));
+  for (const char* w : {"A", "B", "C"})
+    ASSERT_TRUE(QFile::remove(path(QStringLiteral("Haus_%1.Bew").arg(QLatin1String(w)))));
   fuellen();
   dlg_->CheckBox2->setChecked(true);
   speichern();
@@ -198,7 +206,8 @@ TEST_F(BookingEntryTest, WatchedDueDateStoresDaysAndFlag) {
   const QByteArray s = satz(0);
   EXPECT_EQ(readInt32(s.constData() + 392), 5);
   EXPECT_EQ(readInt32(s.constData() + 396), 1);
-  EXPECT_EQ(s.mid(298, 11), QByteArray("\x0a" "01.06.2026"));
+  EXPECT_EQ(s.mid(298, 11), QByteArray("\x0a"
+                                       "01.06.2026"));
   EXPECT_FALSE(dlg_->CheckBox1->isChecked());
   EXPECT_FALSE(dlg_->RxSpinEdit1->isEnabled());
   EXPECT_EQ(dlg_->RxSpinEdit1->maximum(), 300);
@@ -215,7 +224,8 @@ TEST_F(BookingEntryTest, ChecksComeInOrderAndStoreNothing) {
   } schritte[] = {
       {"booking date", [] {}, kDatum},
       {"due date", [&] { dlg_->DateEdit1->Setzen(QStringLiteral("03.05.2024")); },
-       QStringLiteral("   Bitte geben Sie im Feld Termindatum ein gültiges Datum ein     \n   oder lassen Sie das Feld leer.     \n")},
+       QStringLiteral(
+           "   Bitte geben Sie im Feld Termindatum ein gültiges Datum ein     \n   oder lassen Sie das Feld leer.     \n")},
       {"picture", [&] { dlg_->DateEdit2->Leeren(); }, kBild},
       {"empty amount", [&] { dlg_->EBild_Beleg->clear(); }, kBetrag},
       {"zero amount", [&] { dlg_->CurrencyEdit1->setText(QStringLiteral("0,00")); }, kBetrag},
@@ -253,11 +263,9 @@ TEST_F(BookingEntryTest, TypedLengthIsLimitedWithAMessage) {
     int grenze;
     bool meldung;
   } faelle[] = {
-      {dlg_->ERubrik, 25, true},
-      {dlg_->EBemerkung, 60, true},
+      {dlg_->ERubrik, 25, true}, {dlg_->EBemerkung, 60, true},
       {dlg_->Edit8, 25, false},  // contact inputs stop silently
-      {dlg_->Edit13, 20, false},
-      {dlg_->Edit16, 30, false},
+      {dlg_->Edit13, 20, false}, {dlg_->Edit16, 30, false},
       {dlg_->Edit29, 40, false},
   };
   for (const Fall& f : faelle) {
@@ -322,10 +330,8 @@ TEST_F(BookingEntryTest, KeysMoveFocusAndStepDates) {
     QWidget* von;
     QWidget* nach;
   } schritte[] = {
-      {dlg_->EBemerkung, dlg_->CheckBox1},
-      {dlg_->CheckBox1, dlg_->RxSpinEdit1},
-      {dlg_->RxSpinEdit1, dlg_->RadioButton1},
-      {dlg_->CheckBox2, dlg_->DateEdit1},
+      {dlg_->EBemerkung, dlg_->CheckBox1},     {dlg_->CheckBox1, dlg_->RxSpinEdit1},
+      {dlg_->RxSpinEdit1, dlg_->RadioButton1}, {dlg_->CheckBox2, dlg_->DateEdit1},
       {dlg_->DateEdit2, dlg_->CurrencyEdit1},
   };
   for (const Schritt& s : schritte) {
@@ -388,7 +394,7 @@ TEST_F(BookingEntryTest, RentPickPrefillsFromAListedFlatOnly) {
 
 TEST_F(BookingEntryTest, ReceiptPickKeepsTheTwentyCharacterRule) {
   beleg(QStringLiteral("abcdefghijklmnopqrst.jpg"), jpg());  // 20 before the extension
-  beleg(QStringLiteral("abcdefghijklmnopqrstu.BMP"));  // 21
+  beleg(QStringLiteral("abcdefghijklmnopqrstu.BMP"));        // 21
   dlg_->EBild_Beleg->setFocus();
   dlg_->wasistfocusiert();
   ASSERT_TRUE(dlg_->FileListBox1->isVisibleTo(dlg_.get()));
@@ -434,7 +440,8 @@ TEST_F(BookingEntryTest, LoadingCopiesANewPictureAndNeverOverwrites) {
   writeFile(QStringLiteral("Belege/quittung.jpg"), "alt");
   QTest::mouseClick(dlg_->SpeedButton7, Qt::LeftButton);
   ASSERT_EQ(answerer_.shown.size(), 1);
-  EXPECT_TRUE(answerer_.shown[0].text.startsWith(QStringLiteral("  Der Name der Bilddatei ist im Verzeichnis >Bild Beleg<")));
+  EXPECT_TRUE(
+      answerer_.shown[0].text.startsWith(QStringLiteral("  Der Name der Bilddatei ist im Verzeichnis >Bild Beleg<")));
   EXPECT_EQ(readFile(QStringLiteral("Belege/quittung.jpg")), QByteArray("alt"));
   EXPECT_TRUE(dlg_->EBild_Beleg->text().isEmpty());
   EXPECT_TRUE(dlg_->Vorschau().isNull());
@@ -643,9 +650,7 @@ TEST_F(BookingEntryTest, ContactPanelsTakeThePlaceOfTheInputs) {
 
 TEST_F(BookingEntryTest, ButtonsSitAroundTheMiddle) {
   // Half the width, a half to the even neighbour.
-  const struct {
-    int breite, m;
-  } faelle[] = {{1000, 500}, {1001, 500}, {1003, 502}, {1240, 620}};
+  const struct { int breite, m; } faelle[] = {{1000, 500}, {1001, 500}, {1003, 502}, {1240, 620}};
   for (const auto& [breite, m] : faelle) {
     SCOPED_TRACE(breite);
     dlg_->resize(breite, 650);

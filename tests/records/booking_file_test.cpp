@@ -11,8 +11,8 @@
 #include "records/core/datenhaltung.h"
 #include "records/core/objektdatei.h"
 #include "tests/support/data_folder.h"
-#include "tests/support/record_fields.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/record_fields.h"
 
 namespace {
 
@@ -128,7 +128,6 @@ struct InsertCase {
 };
 void PrintTo(const InsertCase& c, std::ostream* os) { *os << c.name; }
 
-
 class InsertOrder : public BookingFileTest, public ::testing::WithParamInterface<InsertCase> {};
 
 TEST_P(InsertOrder, PlacesBookingBeforeFirstStrictlyLaterDate) {
@@ -156,7 +155,9 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"a", "01.01.2024"}, {"b", "02.01.2024"}, {"c", "02.01.2024"}, {"d", "03.01.2024"}},
                    "02.01.2024",
                    {"a", "b", "c", "N", "d"}},
-        InsertCase{"OneDigitDayAndMonthAreTheSameDate", {{"a", "01.02.2024"}, {"b", "02.02.2024"}}, "1.2.2024",
+        InsertCase{"OneDigitDayAndMonthAreTheSameDate",
+                   {{"a", "01.02.2024"}, {"b", "02.02.2024"}},
+                   "1.2.2024",
                    {"a", "N", "b"}},
         InsertCase{"YearDecidesBeforeMonth", {{"a", "31.12.2023"}, {"b", "01.01.2025"}}, "15.06.2024", {"a", "N", "b"}},
         // A stored date that does not convert counts as the valid date before it.
@@ -173,7 +174,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "31.12.2023",
                    {"N", "a", "x", "c"}},
         InsertCase{"BrokenFirstDateCountsAsEarliest", {{"x", ""}, {"a", "01.01.2024"}}, "01.01.2024", {"x", "a", "N"}},
-        InsertCase{"NewDateThatDoesNotConvertGoesLast", {{"a", "01.01.2024"}, {"b", "02.01.2024"}}, "32.01.2024",
+        InsertCase{"NewDateThatDoesNotConvertGoesLast",
+                   {{"a", "01.01.2024"}, {"b", "02.01.2024"}},
+                   "32.01.2024",
                    {"a", "b", "N"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -282,11 +285,10 @@ TEST_F(BookingFileTest, SortOfReversedFileIsAscendingAndStable) {
 // naively on a list.
 TEST_F(BookingFileTest, SortEqualsRepeatedInsertion) {
   std::mt19937 zufall(20241);
-  const QStringList daten = {"03.01.2024", "1.1.2024",  "02.01.2024", "31.12.2023", "kaputt",
+  const QStringList daten = {"03.01.2024", "1.1.2024",   "02.01.2024", "31.12.2023", "kaputt",
                              "  .  .    ", "29.02.2024", "29.02.2023", "01.03.2024", "15.06.2020"};
   std::vector<Objektsatz> saetze;
-  for (int i = 0; i < 300; ++i)
-    saetze.push_back(booking(QString::number(i), daten[int(zufall() % daten.size())]));
+  for (int i = 0; i < 300; ++i) saetze.push_back(booking(QString::number(i), daten[int(zufall() % daten.size())]));
   store(saetze);
 
   QStringList referenz;
@@ -378,11 +380,10 @@ TEST(BookingInsertPlace, CountsWithoutTheRemovedRecord) {
     std::optional<qint64> tag;
     qint64 stelle;
   } faelle[] = {
-      {0, tag("01.01.2024"), 0},    // alone before the rest
-      {0, tag("02.01.2024"), 2},    // behind the undated record that counts as the 2nd
-      {3, tag("05.01.2024"), 3},    // the last one taken out: the end of the three left
-      {1, tag("31.12.2023"), 0},
-      {1, std::nullopt, 3},         // no day: the end
+      {0, tag("01.01.2024"), 0},                        // alone before the rest
+      {0, tag("02.01.2024"), 2},                        // behind the undated record that counts as the 2nd
+      {3, tag("05.01.2024"), 3},                        // the last one taken out: the end of the three left
+      {1, tag("31.12.2023"), 0}, {1, std::nullopt, 3},  // no day: the end
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.ohne);

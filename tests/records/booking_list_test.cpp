@@ -237,8 +237,7 @@ TEST_F(BookingListTest, HelpContextFollowsTheViewKind) {
 }
 
 TEST_F(BookingListTest, ExportWritesTitleAndRowsInCp1252WithCrLf) {
-  speichern({{u"EG", u"Öl für März", -1234.56, u"15.03.2024", u"  Notiz  "},
-             {u"EG", u"Miete", 200.0, u"01.02.2023"}});
+  speichern({{u"EG", u"Öl für März", -1234.56, u"15.03.2024", u"  Notiz  "}, {u"EG", u"Miete", 200.0, u"01.02.2023"}});
   liste_->daten_ansehen();
   exportname_ = path(QStringLiteral("liste"));
   liste_->Button4->click();

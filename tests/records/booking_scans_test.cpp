@@ -118,7 +118,9 @@ TEST_F(BookingScansTest, ListsTakeEachValueOnceInItsFirstSpelling) {
   } faelle[] = {
       {"case-only duplicates", {"Heizung", "heizung", "HEIZUNG", "Heizung"}, texte({"Heizung"}), texte({"Heizung"})},
       {"one blank is no value, two blanks are", {" ", "", "  ", " "}, texte({"  "}), texte({"  "})},
-      {"umlauts fold with their case", {"Ärger", "ärger", "ÄRGER", "Arger"}, texte({"Ärger", "Arger"}),
+      {"umlauts fold with their case",
+       {"Ärger", "ärger", "ÄRGER", "Arger"},
+       texte({"Ärger", "Arger"}),
        texte({"Arger", "Ärger"})},
   };
   for (const auto& f : faelle) {
@@ -144,11 +146,26 @@ TEST_F(BookingScansTest, SpanOfTheActiveHouse) {
   } faelle[] = {
       {"in date order", {{"03.01.2020", "15.06.2021", "31.12.2022"}}, 3, "2020", "2022", "03.01.2020", "31.12.2022"},
       {"out of order; of equal days the first text stays, though written with one digit",
-       {{"05.05.2021", "1.2.2020", "01.02.2020", "05.05.2021"}}, 4, "2020", "2021", "1.2.2020", "05.05.2021"},
+       {{"05.05.2021", "1.2.2020", "01.02.2020", "05.05.2021"}},
+       4,
+       "2020",
+       "2021",
+       "1.2.2020",
+       "05.05.2021"},
       {"every booking after 2036", {{"01.06.2041", "01.01.2040"}}, 2, "2024", "2041", "01.01.2040", "01.06.2041"},
-      {"first date does not convert", {{"31.02.2020", "05.05.2021", "06.06.2022"}}, 3, "2021", "2022", "05.05.2021",
+      {"first date does not convert",
+       {{"31.02.2020", "05.05.2021", "06.06.2022"}},
+       3,
+       "2021",
+       "2022",
+       "05.05.2021",
        "06.06.2022"},
-      {"blank date in the middle", {{"01.01.2020", "  .  .    ", "02.02.2021"}}, 3, "2020", "2021", "01.01.2020",
+      {"blank date in the middle",
+       {{"01.01.2020", "  .  .    ", "02.02.2021"}},
+       3,
+       "2020",
+       "2021",
+       "01.01.2020",
        "02.02.2021"},
       {"no date converts", {{"", "31.02.2020"}}, 2, "2024", "1955", "alt", "alt"},
       {"empty booking file", std::vector<const char*>{}, 0, "2024", "1955", "alt", "alt"},
@@ -212,9 +229,12 @@ TEST_F(BookingScansTest, MissingBookingFile) {
     std::vector<Auswahlliste*> listen;
     bool geleert;
   } faelle[] = {
-      {"Suchlisten_fuellen", Suchlisten_fuellen,
-       {&TForm9_Listen.ListBox1, &TForm9_Listen.ListBox8, &TForm5_ListBox1}, false},
-      {"Auswahllisten_fuellen", Auswahllisten_fuellen,
+      {"Suchlisten_fuellen",
+       Suchlisten_fuellen,
+       {&TForm9_Listen.ListBox1, &TForm9_Listen.ListBox8, &TForm5_ListBox1},
+       false},
+      {"Auswahllisten_fuellen",
+       Auswahllisten_fuellen,
        {&TForm2_Listen.ListBox2, &TForm2_Listen.ListBox9, &TForm13_Listen.ListBox1, &TForm13_Listen.ListBox7,
         &TBtnRightDlg2_ListBox1},
        true},
@@ -259,8 +279,8 @@ TEST_F(BookingScansTest, SearchOverAllHousesLeavesTheActiveHouse) {
 // booking file, whatever flat files lie beside it.
 TEST_F(BookingScansTest, HousesWhoseNamesStartAlike) {
   store(QStringLiteral("A"), {buchung("01.01.2020", {{Objektsatz::Wohnung, "EG"}})});
-  store(QStringLiteral("A_B"), {buchung("01.01.2021", {{Objektsatz::Wohnung, "OG"}}),
-                                buchung("01.02.2021", {{Objektsatz::Wohnung, "DG"}})});
+  store(QStringLiteral("A_B"),
+        {buchung("01.01.2021", {{Objektsatz::Wohnung, "OG"}}), buchung("01.02.2021", {{Objektsatz::Wohnung, "DG"}})});
   writeFile(QStringLiteral("A_EG.Bew"), QByteArray(100, '\0'));
   writeFile(QStringLiteral("A_B_OG.Bew"), QByteArray(100, '\0'));
 
@@ -297,7 +317,8 @@ TEST_F(BookingScansTest, CountsTheHouses) {
   } faelle[] = {
       {"none", {}, 0},
       {"booking files in any case, nothing else",
-       {"A.kvd", "b.KVD", "Sortdatei.kvz", "A_EG.Bew", "c.kvd.bak", "Domivo.opt"}, 2},
+       {"A.kvd", "b.KVD", "Sortdatei.kvz", "A_EG.Bew", "c.kvd.bak", "Domivo.opt"},
+       2},
       {"a name that cannot be a house", {" Leer.kvd"}, 0},
   };
   for (const auto& f : faelle) {

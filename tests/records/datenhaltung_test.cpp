@@ -62,8 +62,9 @@ TEST_F(DatenhaltungTest, VersionSaveKeepsTheRestOfALongerFile) {
 
 TEST_F(DatenhaltungTest, CaptionOfTheMainWindow) {
   Datenhaltung_Initialisieren(dir_.path());
-  EXPECT_EQ(Titelzeile(QDate(2026, 12, 21)),
-            QString(102, QLatin1Char(' ')) + QStringLiteral("Domivo V  4.03      -      Heute ist  Montag der  21.12.2026"));
+  EXPECT_EQ(
+      Titelzeile(QDate(2026, 12, 21)),
+      QString(102, QLatin1Char(' ')) + QStringLiteral("Domivo V  4.03      -      Heute ist  Montag der  21.12.2026"));
 }
 
 TEST_F(DatenhaltungTest, DataFilesAreFoundInAnyLetterCase) {

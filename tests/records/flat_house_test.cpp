@@ -9,8 +9,8 @@
 #include "records/core/objektstamm.h"
 #include "records/core/wohnung.h"
 #include "tests/support/data_folder.h"
-#include "tests/support/record_fields.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/record_fields.h"
 
 namespace {
 
@@ -92,8 +92,8 @@ TEST_F(FlatHouseTest, FlatRecordMatchesHandMadeBytes) {
     double wert;
   };
   const Zahl zahlen[] = {
-      {WohnungsSatz::Raeume, 3.5},    {WohnungsSatz::Wohnflaeche, 78.25}, {WohnungsSatz::Miete, 650.0},
-      {WohnungsSatz::Nebenkosten, 180.5}, {WohnungsSatz::Kaution, 1950.0},  {WohnungsSatz::Personen, 2.0},
+      {WohnungsSatz::Raeume, 3.5},        {WohnungsSatz::Wohnflaeche, 78.25}, {WohnungsSatz::Miete, 650.0},
+      {WohnungsSatz::Nebenkosten, 180.5}, {WohnungsSatz::Kaution, 1950.0},    {WohnungsSatz::Personen, 2.0},
   };
   for (const Zahl& z : zahlen) {
     SCOPED_TRACE(z.feld.offset);
@@ -203,8 +203,8 @@ TEST_F(FlatHouseTest, ReadChangeWriteKeepsUntouchedBytes) {
     int von, bis;  // the changed bytes
   };
   const Fall faelle[] = {
-      {"flat", "flat.Bew", "Haus_A.Bew", Bew_lesen,
-       [] { Wohnungspuffer.setNumber(WohnungsSatz::Miete, 700.0); }, Bew_speichern, 408, 416},
+      {"flat", "flat.Bew", "Haus_A.Bew", Bew_lesen, [] { Wohnungspuffer.setNumber(WohnungsSatz::Miete, 700.0); },
+       Bew_speichern, 408, 416},
       {"house", "house.sti", "Haus.sti", stamminh_lesen,
        [] { Objektstamm.setInt32(ObjektStammSatz::Termin_Nachlauftage, 30); }, stamminh_speichern, 1296, 1300},
   };
@@ -279,14 +279,13 @@ TEST_P(FlatRead, ReadsTheFlatsOwnRecordAndSaveLeavesOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FlatRead,
-    ::testing::Values(FlatReadCase{"OneRecord", "Haus_A.Bew", {"Erster"}, 0, "Erster", "A", "Haus_A.Bew"},
-                      FlatReadCase{"TwoRecordsTheLastStays", "Haus_A.Bew", {"Erster", "Zweiter"}, 0, "Zweiter", "A",
-                                   "Haus_A.Bew"},
-                      FlatReadCase{"PartRecordBehindIsNoRecord", "Haus_A.Bew", {"Erster"}, 100, "Erster", "A",
-                                   "Haus_A.Bew"},
-                      FlatReadCase{"ExtensionInCapitals", "Haus_A.BEW", {"Erster"}, 0, "Erster", "A", "Haus_A.BEW"},
-                      FlatReadCase{"EmptyFile", "Haus_A.Bew", {}, 0, "", "", "Haus_A.Bew"},
-                      FlatReadCase{"MissingFile", nullptr, {}, 0, "", "A", "Haus_A.Bew"}),
+    ::testing::Values(
+        FlatReadCase{"OneRecord", "Haus_A.Bew", {"Erster"}, 0, "Erster", "A", "Haus_A.Bew"},
+        FlatReadCase{"TwoRecordsTheLastStays", "Haus_A.Bew", {"Erster", "Zweiter"}, 0, "Zweiter", "A", "Haus_A.Bew"},
+        FlatReadCase{"PartRecordBehindIsNoRecord", "Haus_A.Bew", {"Erster"}, 100, "Erster", "A", "Haus_A.Bew"},
+        FlatReadCase{"ExtensionInCapitals", "Haus_A.BEW", {"Erster"}, 0, "Erster", "A", "Haus_A.BEW"},
+        FlatReadCase{"EmptyFile", "Haus_A.Bew", {}, 0, "", "", "Haus_A.Bew"},
+        FlatReadCase{"MissingFile", nullptr, {}, 0, "", "A", "Haus_A.Bew"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A flat file that cannot be read (here a folder of that name) does not
@@ -354,8 +353,7 @@ TEST_P(RefusedNames, NoFileIsTouched) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RefusedNames,
-                         ::testing::Values(NameCase{"NoHouse", "", "A", false},
-                                           NameCase{"NoFlat", "Haus", "", false},
+                         ::testing::Values(NameCase{"NoHouse", "", "A", false}, NameCase{"NoFlat", "Haus", "", false},
                                            NameCase{"FlatClimbsOut", "Haus", "x/../../escape", false},
                                            NameCase{"FlatWithBackslash", "Haus", "A\\B", false},
                                            NameCase{"FlatWithControlCharacter", "Haus", "A\tB", false},
@@ -402,28 +400,29 @@ TEST_P(FlatList, ListsTheHousesOwnFlatsSorted) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FlatList,
-    ::testing::Values(
-        ListCase{"HouseWithoutFlats", {"Haus.kvd", "Haus.sti", "Anders_A.Bew"}, "Haus", {}},
-        ListCase{"OneLetterFlatInFourLetterHouse", {"Haus.kvd", "Haus_X.Bew"}, "Haus", {"X"}},
-        ListCase{"SortedWithoutLetterCase", {"Haus.kvd", "Haus_b.Bew", "Haus_C.Bew", "Haus_A.Bew"}, "Haus",
-                 {"A", "b", "C"}},
-        ListCase{"ExtensionInCapitals", {"Haus.kvd", "Haus_A.BEW", "Haus_B.bew"}, "Haus", {"A", "B"}},
-        ListCase{"ShorterHouseLeavesTheLongerHousesFlats",
-                 {"A.kvd", "A_B.kvd", "A_1.Bew", "A_B_2.Bew", "A_B.Bew"},
-                 "A",
-                 {"1", "B"}},
-        ListCase{"LongerHouse", {"A.kvd", "A_B.kvd", "A_1.Bew", "A_B_2.Bew", "A_B.Bew"}, "A_B", {"2"}},
-        ListCase{"WithoutTheLongerHouseTheFlatIsTheShorterOnes", {"A.kvd", "A_B_2.Bew"}, "A", {"B_2"}},
-        ListCase{"EmptyFlatNameIsSkipped", {"Haus.kvd", "Haus_.Bew", "Haus_A.Bew"}, "Haus", {"A"}},
-        ListCase{"LongFlatNameIsListedWhole",
-                 {"Haus.kvd", "Haus_Dachgeschoss rechts hinten.Bew"},
-                 "Haus",
-                 {"Dachgeschoss rechts hinten"}},
-        ListCase{"NameTooLongToKeepIsLeftOut",
-                 {"Haus.kvd", "Haus_Sehr langer Wohnungsname ueber vierzig Zeichen.Bew", "Haus_A.Bew"},
-                 "Haus",
-                 {"A"}},
-        ListCase{"NoActiveHouse", {"_A.Bew", "Haus_A.Bew"}, "", {}}),
+    ::testing::Values(ListCase{"HouseWithoutFlats", {"Haus.kvd", "Haus.sti", "Anders_A.Bew"}, "Haus", {}},
+                      ListCase{"OneLetterFlatInFourLetterHouse", {"Haus.kvd", "Haus_X.Bew"}, "Haus", {"X"}},
+                      ListCase{"SortedWithoutLetterCase",
+                               {"Haus.kvd", "Haus_b.Bew", "Haus_C.Bew", "Haus_A.Bew"},
+                               "Haus",
+                               {"A", "b", "C"}},
+                      ListCase{"ExtensionInCapitals", {"Haus.kvd", "Haus_A.BEW", "Haus_B.bew"}, "Haus", {"A", "B"}},
+                      ListCase{"ShorterHouseLeavesTheLongerHousesFlats",
+                               {"A.kvd", "A_B.kvd", "A_1.Bew", "A_B_2.Bew", "A_B.Bew"},
+                               "A",
+                               {"1", "B"}},
+                      ListCase{"LongerHouse", {"A.kvd", "A_B.kvd", "A_1.Bew", "A_B_2.Bew", "A_B.Bew"}, "A_B", {"2"}},
+                      ListCase{"WithoutTheLongerHouseTheFlatIsTheShorterOnes", {"A.kvd", "A_B_2.Bew"}, "A", {"B_2"}},
+                      ListCase{"EmptyFlatNameIsSkipped", {"Haus.kvd", "Haus_.Bew", "Haus_A.Bew"}, "Haus", {"A"}},
+                      ListCase{"LongFlatNameIsListedWhole",
+                               {"Haus.kvd", "Haus_Dachgeschoss rechts hinten.Bew"},
+                               "Haus",
+                               {"Dachgeschoss rechts hinten"}},
+                      ListCase{"NameTooLongToKeepIsLeftOut",
+                               {"Haus.kvd", "Haus_Sehr langer Wohnungsname ueber vierzig Zeichen.Bew", "Haus_A.Bew"},
+                               "Haus",
+                               {"A"}},
+                      ListCase{"NoActiveHouse", {"_A.Bew", "Haus_A.Bew"}, "", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- master files

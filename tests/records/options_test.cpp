@@ -44,7 +44,6 @@ struct RepairCase {
 };
 void PrintTo(const RepairCase& c, std::ostream* os) { *os << c.name; }
 
-
 class OptionsRepair : public OptionsTest, public ::testing::WithParamInterface<RepairCase> {};
 
 TEST_P(OptionsRepair, ReadRepairsOnlyEmptyFieldsAndWritesBack) {
@@ -136,7 +135,6 @@ struct ActiveCase {
 };
 void PrintTo(const ActiveCase& c, std::ostream* os) { *os << c.name; }
 
-
 class OptionsActive : public OptionsTest, public ::testing::WithParamInterface<ActiveCase> {};
 
 TEST_P(OptionsActive, RestoresHouseAndFlatOnlyWhenTheirFilesExist) {
@@ -162,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ActiveCase{"HouseMissing", "Haus", "EG", {"Haus_EG.Bew"}, "", ""},
                       ActiveCase{"OtherLetterCase", "Haus", "EG", {"Haus.KVD", "Haus_EG.bew"}, "Haus", "EG"},
                       ActiveCase{"NameLeavesTheFolder", "../Haus", "", {"Haus.kvd"}, "", ""},
-                      ActiveCase{"FlatNameLeavesTheFolder", "Haus", "x/../EG", {"Haus.kvd", "Haus_EG.Bew"}, "Haus", ""}),
+                      ActiveCase{
+                          "FlatNameLeavesTheFolder", "Haus", "x/../EG", {"Haus.kvd", "Haus_EG.Bew"}, "Haus", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OptionsTest, LongBackupTargetIsStoredWholeAndLeavesOwnColoursAlone) {

@@ -26,11 +26,13 @@ TEST(PickList, TakesEachValueOnceInItsFirstSpelling) {
 
 TEST(PickList, SortsAsGermanUsersExpect) {
   Auswahlliste liste;
-  for (const char* w : {"Zaun", "öl", "Ofen", "Äpfel", "apfel", "Müll", "Mull", "Abwasser", "Übergabe", "Ufer", "Strom"})
+  for (const char* w :
+       {"Zaun", "öl", "Ofen", "Äpfel", "apfel", "Müll", "Mull", "Abwasser", "Übergabe", "Ufer", "Strom"})
     liste.aufnehmen(QString::fromUtf8(w));
   liste.sortieren();
   QStringList erwartet;
-  for (const char* w : {"Abwasser", "apfel", "Äpfel", "Mull", "Müll", "Ofen", "öl", "Strom", "Übergabe", "Ufer", "Zaun"})
+  for (const char* w :
+       {"Abwasser", "apfel", "Äpfel", "Mull", "Müll", "Ofen", "öl", "Strom", "Übergabe", "Ufer", "Zaun"})
     erwartet << QString::fromUtf8(w);
   EXPECT_EQ(liste.werte(), erwartet);
 }

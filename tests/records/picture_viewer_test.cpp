@@ -89,11 +89,9 @@ TEST_F(PictureViewerTest, ShowsReceiptFilesAndRefusesMissingOrBrokenOnes) {
     QSize size;
     int errors;
   } cases[] = {
-      {"rechnung.bmp", true, {64, 48}, 0},
-      {"quittung.jpg", true, {50, 40}, 0},  // found whatever the letter case
-      {"fehlt.jpg", false, {}, 0},           // missing: nothing, no message
-      {"kaputt.jpg", false, {}, 1},
-      {"../rechnung.bmp", false, {}, 0},     // never used as a path
+      {"rechnung.bmp", true, {64, 48}, 0}, {"quittung.jpg", true, {50, 40}, 0},  // found whatever the letter case
+      {"fehlt.jpg", false, {}, 0},                                               // missing: nothing, no message
+      {"kaputt.jpg", false, {}, 1},        {"../rechnung.bmp", false, {}, 0},    // never used as a path
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -380,16 +380,25 @@ TEST_F(AppointmentDialogTest, ArrowKeysStepThroughTheInputs) {
     Qt::Key taste;
     QWidget* nach;  // nullptr: the focus stays
   } faelle[] = {
-      {0, d.Edit1, Qt::Key_Up, nullptr},           {0, d.Edit1, Qt::Key_Down, d.ComboBox1},
-      {0, d.Edit3, Qt::Key_Up, d.ComboBox1},       {0, d.Edit3, Qt::Key_Down, d.DateEdit1},
-      {0, d.MaskEdit2, Qt::Key_Up, d.DateEdit1},   {0, d.MaskEdit2, Qt::Key_Down, d.RxSpinEdit1},
-      {0, d.RxSpinEdit1, Qt::Key_Up, d.MaskEdit2}, {0, d.RxSpinEdit1, Qt::Key_Down, nullptr},
-      {1, d.Edit4, Qt::Key_Up, nullptr},           {1, d.Edit4, Qt::Key_Down, d.ComboBox2},
-      {1, d.Edit6, Qt::Key_Up, d.ComboBox2},       {1, d.Edit6, Qt::Key_Down, d.DateEdit2},
-      {1, d.MaskEdit4, Qt::Key_Up, d.DateEdit2},   {1, d.MaskEdit4, Qt::Key_Down, d.RxSpinEdit2},
+      {0, d.Edit1, Qt::Key_Up, nullptr},
+      {0, d.Edit1, Qt::Key_Down, d.ComboBox1},
+      {0, d.Edit3, Qt::Key_Up, d.ComboBox1},
+      {0, d.Edit3, Qt::Key_Down, d.DateEdit1},
+      {0, d.MaskEdit2, Qt::Key_Up, d.DateEdit1},
+      {0, d.MaskEdit2, Qt::Key_Down, d.RxSpinEdit1},
+      {0, d.RxSpinEdit1, Qt::Key_Up, d.MaskEdit2},
+      {0, d.RxSpinEdit1, Qt::Key_Down, nullptr},
+      {1, d.Edit4, Qt::Key_Up, nullptr},
+      {1, d.Edit4, Qt::Key_Down, d.ComboBox2},
+      {1, d.Edit6, Qt::Key_Up, d.ComboBox2},
+      {1, d.Edit6, Qt::Key_Down, d.DateEdit2},
+      {1, d.MaskEdit4, Qt::Key_Up, d.DateEdit2},
+      {1, d.MaskEdit4, Qt::Key_Down, d.RxSpinEdit2},
       // The date edits have no key handler.
-      {0, d.DateEdit1, Qt::Key_Up, nullptr},       {0, d.DateEdit1, Qt::Key_Down, nullptr},
-      {1, d.DateEdit2, Qt::Key_Up, nullptr},       {1, d.DateEdit2, Qt::Key_Down, nullptr},
+      {0, d.DateEdit1, Qt::Key_Up, nullptr},
+      {0, d.DateEdit1, Qt::Key_Down, nullptr},
+      {1, d.DateEdit2, Qt::Key_Up, nullptr},
+      {1, d.DateEdit2, Qt::Key_Down, nullptr},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(testing::Message() << f.von->objectName().toStdString() << " key " << f.taste);
@@ -460,7 +469,8 @@ TEST_F(AppointmentCommandTest, EntryCommandOpensTheEntryTabWithTheCaptions) {
   QTimer::singleShot(0, [&] {
     TTermi& d = *dialog_;
     gesehen.seite = d.PageControl1->currentIndex();
-    for (QLabel* l : {d.Label1, d.Label2, d.Label3, d.Label12, d.Label13, d.Label14}) gesehen.beschriftungen << l->text();
+    for (QLabel* l : {d.Label1, d.Label2, d.Label3, d.Label12, d.Label13, d.Label14})
+      gesehen.beschriftungen << l->text();
     for (int i = 0; i < d.ComboBox1->count(); ++i) gesehen.orte << d.ComboBox1->itemText(i);
     gesehen.datenbild = !fenster_->Panel2->isHidden();
     EXPECT_TRUE(d.Edit1->text().isEmpty());
@@ -473,8 +483,9 @@ TEST_F(AppointmentCommandTest, EntryCommandOpensTheEntryTabWithTheCaptions) {
 
   EXPECT_EQ(gesehen.seite, 0);
   // The third caption is not set: its field keeps a name rather than an empty label.
-  EXPECT_EQ(gesehen.beschriftungen, (QStringList{QStringLiteral("Für wen"), QStringLiteral("Wo"), QStringLiteral("Termin"),
-                                                 QStringLiteral("Für wen"), QStringLiteral("Wo"), QStringLiteral("Termin")}));
+  EXPECT_EQ(gesehen.beschriftungen,
+            (QStringList{QStringLiteral("Für wen"), QStringLiteral("Wo"), QStringLiteral("Termin"),
+                         QStringLiteral("Für wen"), QStringLiteral("Wo"), QStringLiteral("Termin")}));
   EXPECT_EQ(gesehen.orte, QStringList{QStringLiteral("Köln")});
   EXPECT_FALSE(gesehen.datenbild);
   EXPECT_EQ(readFile(kDatei), satz({"Anna", "Berlin", "", "01.02.2026", "  :  ", 0}).bytes() + satz(kB).bytes());

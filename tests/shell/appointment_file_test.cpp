@@ -123,18 +123,18 @@ INSTANTIATE_TEST_SUITE_P(
         InsertCase{"MissingFile", false, {}, "15.12.2026", {"N"}},
         InsertCase{"EmptyFile", true, {}, "15.12.2026", {"N"}},
         InsertCase{"UndatedIntoEmptyFile", true, {}, kOhneDatum, {"N"}},
-        InsertCase{"EarlierDateGoesFirst", true, {{"a", "10.03.2026"}, {"b", "20.03.2026"}}, "01.03.2026",
-                   {"N", "a", "b"}},
+        InsertCase{
+            "EarlierDateGoesFirst", true, {{"a", "10.03.2026"}, {"b", "20.03.2026"}}, "01.03.2026", {"N", "a", "b"}},
         InsertCase{"SameDateGoesBehindAllOfThatDate",
                    true,
                    {{"a", "01.03.2026"}, {"b", "02.03.2026"}, {"c", "02.03.2026"}, {"d", "03.03.2026"}},
                    "02.03.2026",
                    {"a", "b", "c", "N", "d"}},
         // As texts "01.02.2027" would come before "15.12.2026".
-        InsertCase{"DatesCompareAsDates", true, {{"a", "15.12.2026"}, {"b", "01.03.2027"}}, "01.02.2027",
-                   {"a", "N", "b"}},
-        InsertCase{"OneDigitDayAndMonth", true, {{"a", "01.02.2027"}, {"b", "02.02.2027"}}, "1.2.2027",
-                   {"a", "N", "b"}},
+        InsertCase{
+            "DatesCompareAsDates", true, {{"a", "15.12.2026"}, {"b", "01.03.2027"}}, "01.02.2027", {"a", "N", "b"}},
+        InsertCase{
+            "OneDigitDayAndMonth", true, {{"a", "01.02.2027"}, {"b", "02.02.2027"}}, "1.2.2027", {"a", "N", "b"}},
         InsertCase{"LaterThanAllGoesBeforeTheUndated",
                    true,
                    {{"a", "01.03.2026"}, {"x", kOhneDatum}, {"y", "31.02.2026"}},
@@ -146,9 +146,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"a", "01.03.2026"}, {"x", kOhneDatum}, {"c", "05.03.2026"}},
                    "06.03.2026",
                    {"a", "x", "c", "N"}},
-        InsertCase{"UndatedGoesBehindAll", true, {{"a", "01.03.2026"}, {"x", kOhneDatum}}, kOhneDatum,
-                   {"a", "x", "N"}},
-        InsertCase{"DateThatDoesNotConvertIsUndated", true, {{"a", "01.03.2026"}, {"b", "05.03.2026"}}, "32.03.2026",
+        InsertCase{"UndatedGoesBehindAll", true, {{"a", "01.03.2026"}, {"x", kOhneDatum}}, kOhneDatum, {"a", "x", "N"}},
+        InsertCase{"DateThatDoesNotConvertIsUndated",
+                   true,
+                   {{"a", "01.03.2026"}, {"b", "05.03.2026"}},
+                   "32.03.2026",
                    {"a", "b", "N"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -156,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AppointmentFileTest, InsertCarriesRecordsByteForByte) {
   std::vector<TerminSatz> vorher = {termin("a", "01.03.2026"), termin("b", "05.03.2026"), termin("c", "09.03.2026")};
   for (size_t i = 0; i < vorher.size(); ++i) {
-    vorher[i].data()[500] = char(0x41 + i);  // reserved
+    vorher[i].data()[500] = char(0x41 + i);                          // reserved
     vorher[i].data()[TerminSatz::Name.offset + 5] = char(0x61 + i);  // behind the text's length
   }
   store(vorher);
@@ -236,8 +238,7 @@ TEST_F(AppointmentFileTest, StaleRecordNumberWritesNothing) {
       {"NegativeNumber", true, -1, b, Terminstatus::Nummer_fehlt},
       {"NumberBeyondTheFile", true, 4, b, Terminstatus::Nummer_fehlt},
       {"MissingFile", false, 1, b, Terminstatus::Nummer_fehlt},
-      {"OtherAppointmentAtThatNumber", true, 2, [] { return termin("c", "03.03.2026"); },
-       Terminstatus::Satz_geaendert},
+      {"OtherAppointmentAtThatNumber", true, 2, [] { return termin("c", "03.03.2026"); }, Terminstatus::Satz_geaendert},
       {"TimeChangedMeanwhile", true, 2,
        [&] {
          TerminSatz s = b();
@@ -276,10 +277,10 @@ TEST_F(AppointmentFileTest, StaleRecordNumberWritesNothing) {
 TEST_F(AppointmentFileTest, OnlyTheFieldsDecideWhetherTheRecordIsTheOneShown) {
   TerminSatz imFenster = termin("b", "02.03.2026");
   TerminSatz inDatei = imFenster;
-  inDatei.data()[300] = 'r';                              // reserved
+  inDatei.data()[300] = 'r';                             // reserved
   inDatei.data()[TerminSatz::Uhrzeit.end()] = 'z';       // reserved behind the time
-  inDatei.data()[TerminSatz::Uhrzeit.offset + 7] = 'u';   // behind the time's length
-  inDatei.data()[TerminSatz::Name.offset + 40] = 'n';     // behind the name's length
+  inDatei.data()[TerminSatz::Uhrzeit.offset + 7] = 'u';  // behind the time's length
+  inDatei.data()[TerminSatz::Name.offset + 40] = 'n';    // behind the name's length
   store(std::vector<TerminSatz>{termin("a", "01.03.2026"), inDatei});
   EXPECT_EQ(Termin_loeschen(2, imFenster), Terminstatus::Erledigt);
   EXPECT_EQ(ids(), QStringList{QStringLiteral("a")});
@@ -292,7 +293,8 @@ TEST_F(AppointmentFileTest, ChangeMovesTheRecordToItsDatePlace) {
     const char* neues_datum;
     std::vector<const char*> nachher;  // "x" is the changed appointment
   };
-  const std::vector<Eintrag> vier = {{"a", "01.03.2026"}, {"b", "03.03.2026"}, {"c", "05.03.2026"}, {"d", "07.03.2026"}};
+  const std::vector<Eintrag> vier = {
+      {"a", "01.03.2026"}, {"b", "03.03.2026"}, {"c", "05.03.2026"}, {"d", "07.03.2026"}};
   const Fall faelle[] = {
       {"MovesBack", 1, "06.03.2026", {"b", "c", "x", "d"}},
       {"MovesForward", 4, "02.03.2026", {"a", "x", "b", "c"}},

@@ -25,8 +25,7 @@
 namespace {
 
 const QString kDatei = QStringLiteral("Termin.trm");
-const QString kKeineTermine =
-    QStringLiteral("   Noch keine Termine vorhanden. \n Bitte geben Sie Ihre Termine ein. ");
+const QString kKeineTermine = QStringLiteral("   Noch keine Termine vorhanden. \n Bitte geben Sie Ihre Termine ein. ");
 const QString kListeVeraltet = QStringLiteral(
     "Die Termindatei wurde inzwischen geändert.\n"
     "Die Liste zeigt jetzt ihren aktuellen Stand; bitte wählen Sie den Termin noch einmal.");
@@ -88,9 +87,10 @@ TEST_F(AppointmentListTest, RowsShowEveryAppointmentInFileOrder) {
                                     QStringLiteral("Für wen"), QStringLiteral("Wo"), QStringLiteral("Was"),
                                     QStringLiteral("Vorlauf")}));
   ASSERT_EQ(g.RowCount(), 3);
-  EXPECT_EQ(g.Rows(1), (QStringList{QStringLiteral("1 "), QStringLiteral("01.02.2026"), QStringLiteral("08:15"),
-                                    QStringLiteral("Anna").leftJustified(30), QStringLiteral("Berlin").leftJustified(30),
-                                    QStringLiteral("Termin Anna").leftJustified(30), QStringLiteral("0 Tage    ")}));
+  EXPECT_EQ(g.Rows(1),
+            (QStringList{QStringLiteral("1 "), QStringLiteral("01.02.2026"), QStringLiteral("08:15"),
+                         QStringLiteral("Anna").leftJustified(30), QStringLiteral("Berlin").leftJustified(30),
+                         QStringLiteral("Termin Anna").leftJustified(30), QStringLiteral("0 Tage    ")}));
   EXPECT_EQ(g.Cells(0, 2), QStringLiteral("2 "));
   EXPECT_EQ(g.Cells(6, 2), QStringLiteral("14 Tage   "));
   EXPECT_EQ(g.ColInfo(0).DatAlign, alRechts);

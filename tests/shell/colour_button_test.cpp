@@ -108,8 +108,7 @@ TEST_F(ColourButtonTest, DefaultButtonGetsAnOuterFrame) {
 TEST_F(ColourButtonTest, DrawButtonEventPaintsLastOnTheFace) {
   QRect gegeben;
   bool gedrueckt = true;
-  knopf_.OnDrawButton = [&](TColorButton* control, QPainter& canvas, const QRect& rect,
-                            TColorButton::DrawState state) {
+  knopf_.OnDrawButton = [&](TColorButton* control, QPainter& canvas, const QRect& rect, TColorButton::DrawState state) {
     EXPECT_EQ(control, &knopf_);
     gegeben = rect;
     gedrueckt = state.selected;

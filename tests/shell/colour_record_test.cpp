@@ -41,8 +41,8 @@ TEST_F(ColourRecordTest, FirstStartWritesTheDefaultRecord) {
 
 // Every Kurztext of the record, for the bytes behind a text's length.
 std::vector<TextField> textfelder() {
-  std::vector<TextField> t{Farbsatz::Reserveschrift1,       Farbsatz::Reserveschrift2,
-                           Farbsatz::Listbox_Schriftart,    Farbsatz::Chart_Titelschriftart,
+  std::vector<TextField> t{Farbsatz::Reserveschrift1,        Farbsatz::Reserveschrift2,
+                           Farbsatz::Listbox_Schriftart,     Farbsatz::Chart_Titelschriftart,
                            Farbsatz::Chart_Achsenschriftart, Farbsatz::Hintergrundbild};
   for (const Schriftsatz& b : Farbsatz::Schriftsaetze)
     t.insert(t.end(), {b.Daten_Schriftart, b.Kopf_Schriftart, b.Ausgabe_Kopfschriftart, b.Ausgabe_Datenschriftart});
@@ -169,11 +169,10 @@ struct BlockCase {
 
 TEST(FontBlock, ScreenAndDpiPickTheBlock) {
   const BlockCase faelle[] = {
-      {800, 600, 96, 0},    {800, 600, 120, 1},   {801, 600, 96, 4},    {800, 480, 96, 4},
-      {1024, 600, 96, 4},   {1024, 768, 96, 2},   {1024, 768, 97, 3},   {1023, 768, 96, 4},
-      {1024, 767, 120, 5},  {1280, 800, 96, 2},   {1280, 1024, 96, 4},  {1280, 1024, 120, 5},
-      {1279, 1024, 96, 2},  {1600, 1200, 96, 6},  {1600, 1200, 120, 7}, {1600, 1199, 96, 4},
-      {1920, 1080, 96, 4},  {1920, 1080, 120, 5}, {2560, 1440, 144, 7},
+      {800, 600, 96, 0},   {800, 600, 120, 1},   {801, 600, 96, 4},    {800, 480, 96, 4},    {1024, 600, 96, 4},
+      {1024, 768, 96, 2},  {1024, 768, 97, 3},   {1023, 768, 96, 4},   {1024, 767, 120, 5},  {1280, 800, 96, 2},
+      {1280, 1024, 96, 4}, {1280, 1024, 120, 5}, {1279, 1024, 96, 2},  {1600, 1200, 96, 6},  {1600, 1200, 120, 7},
+      {1600, 1199, 96, 4}, {1920, 1080, 96, 4},  {1920, 1080, 120, 5}, {2560, 1440, 144, 7},
   };
   for (const BlockCase& c : faelle) {
     SCOPED_TRACE(testing::Message() << c.breite << " x " << c.hoehe << " @ " << c.dpi);

@@ -46,11 +46,10 @@ class DataScreenTest : public DataFolderTest {
 
   // Records which view filler ran.
   void mitschreiben() {
-    panel_->Ansichten_setzen({[this] { gelaufen_ << QStringLiteral("energie"); },
-                              [this] { gelaufen_ << QStringLiteral("objekte"); },
-                              [this] { gelaufen_ << QStringLiteral("termine"); },
-                              [this] { gelaufen_ << QStringLiteral("garantie"); },
-                              [this] { gelaufen_ << QStringLiteral("doppelklick"); }});
+    panel_->Ansichten_setzen(
+        {[this] { gelaufen_ << QStringLiteral("energie"); }, [this] { gelaufen_ << QStringLiteral("objekte"); },
+         [this] { gelaufen_ << QStringLiteral("termine"); }, [this] { gelaufen_ << QStringLiteral("garantie"); },
+         [this] { gelaufen_ << QStringLiteral("doppelklick"); }});
   }
 
   std::array<QPushButton*, 4> ansichtsknoepfe() const {
@@ -145,9 +144,8 @@ TEST_F(DataScreenTest, PanelIsPlacedByTheEntryOfTheScreen) {
     panel_->Datenbild_setzen(f.bildschirm);
     EXPECT_EQ(panel_->geometry(), f.platz);
     // The bars span the panel, the view bar at its foot.
-    EXPECT_EQ(panel_->Panel5->geometry(),
-              QRect(0, f.platz.height() - TDatenbildschirm::Leistenhoehe, f.platz.width(),
-                    TDatenbildschirm::Leistenhoehe));
+    EXPECT_EQ(panel_->Panel5->geometry(), QRect(0, f.platz.height() - TDatenbildschirm::Leistenhoehe, f.platz.width(),
+                                                TDatenbildschirm::Leistenhoehe));
     EXPECT_EQ(panel_->Panel4->geometry(), QRect(0, 0, f.platz.width(), TDatenbildschirm::Kopfhoehe));
   }
 }
@@ -295,9 +293,17 @@ TEST_F(DataScreenTest, RefreshShowsTheStoredView) {
   const Fall faelle[] = {
       {"Energy", 1, QStringLiteral("Datenbildschirm Energie"), panel_->Button1, true, {QStringLiteral("energie")}},
       {"Units", 2, QStringLiteral("Datenbildschirm Objekt"), panel_->Button2, false, {QStringLiteral("objekte")}},
-      {"Appointments", 3, QStringLiteral("Datenbildschirm Termine"), panel_->Button11, false,
+      {"Appointments",
+       3,
+       QStringLiteral("Datenbildschirm Termine"),
+       panel_->Button11,
+       false,
        {QStringLiteral("termine")}},
-      {"DueDates", 4, QStringLiteral("Datenbildschirm >Fällig am<"), panel_->Button12, false,
+      {"DueDates",
+       4,
+       QStringLiteral("Datenbildschirm >Fällig am<"),
+       panel_->Button12,
+       false,
        {QStringLiteral("garantie")}},
       // anything else leaves caption, buttons and bars as the last view left them
       {"NoView0", 0, QStringLiteral("Datenbildschirm >Fällig am<"), panel_->Button12, false, {}},
@@ -348,8 +354,7 @@ TEST_F(DataScreenTest, EnergyViewMarksTheStoredKind) {
     QPushButton* knopf;
   };
   const Fall faelle[] = {
-      {".Geg", panel_->Button4},
-      {".heg", panel_->Button6},  // as an older book may be named
+      {".Geg", panel_->Button4}, {".heg", panel_->Button6},  // as an older book may be named
   };
   Optionen.setInt32(Optionssatz::Datenbildansicht, 1);
   for (const Fall& f : faelle) {
@@ -364,20 +369,20 @@ class DataScreenLookTest : public DataScreenTest {
  protected:
   void SetUp() override {
     DataScreenTest::SetUp();
-    Farbwerte.setInt32(Int32Field{8}, 0x00102030);     // panel, appointments view
-    Farbwerte.setInt32(Int32Field{12}, 0x00C08040);    // title background
-    Farbwerte.setInt32(Int32Field{16}, 0x00000080);    // title font
-    Farbwerte.setInt32(Int32Field{20}, 0x00E0F0FF);    // data background
-    Farbwerte.setInt32(Int32Field{24}, 0x00203040);    // data font
-    Farbwerte.setInt32(Int32Field{60}, 0x0000FFFF);    // highlighted row
-    Farbwerte.setInt32(Int32Field{68}, 0x00AAAAAA);    // table data background
-    Farbwerte.setInt32(Int32Field{72}, 0x00BBBBBB);    // table title background
-    Farbwerte.setInt32(Int32Field{76}, 0x00CCCCCC);    // table font
-    Farbwerte.setInt32(Int32Field{1168}, 13);          // title font size
-    Farbwerte.setInt32(Int32Field{1172}, 9);           // data font size
-    Farbwerte.setText(TextField{1176, 20}, u"Tahoma");  // title font
-    Farbwerte.setText(TextField{1197, 20}, u"Verdana"); // data font
-    Farbwerte.setInt32(Int32Field{1908}, 0x00FFFFFF);  // gradient end
+    Farbwerte.setInt32(Int32Field{8}, 0x00102030);       // panel, appointments view
+    Farbwerte.setInt32(Int32Field{12}, 0x00C08040);      // title background
+    Farbwerte.setInt32(Int32Field{16}, 0x00000080);      // title font
+    Farbwerte.setInt32(Int32Field{20}, 0x00E0F0FF);      // data background
+    Farbwerte.setInt32(Int32Field{24}, 0x00203040);      // data font
+    Farbwerte.setInt32(Int32Field{60}, 0x0000FFFF);      // highlighted row
+    Farbwerte.setInt32(Int32Field{68}, 0x00AAAAAA);      // table data background
+    Farbwerte.setInt32(Int32Field{72}, 0x00BBBBBB);      // table title background
+    Farbwerte.setInt32(Int32Field{76}, 0x00CCCCCC);      // table font
+    Farbwerte.setInt32(Int32Field{1168}, 13);            // title font size
+    Farbwerte.setInt32(Int32Field{1172}, 9);             // data font size
+    Farbwerte.setText(TextField{1176, 20}, u"Tahoma");   // title font
+    Farbwerte.setText(TextField{1197, 20}, u"Verdana");  // data font
+    Farbwerte.setInt32(Int32Field{1908}, 0x00FFFFFF);    // gradient end
   }
   static QColor c(qint32 wert) { return Farbe(wert); }
 };

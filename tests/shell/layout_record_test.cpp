@@ -180,7 +180,7 @@ struct HalfCase {
 // before the offset is added; nothing keeps the panel on the screen.
 TEST(LayoutPlacement, HalvesRoundToEvenBeforeTheOffset) {
   const HalfCase faelle[] = {
-      {1366, 1000, 0, 183}, {1365, 1000, 0, 182}, {1367, 1000, 0, 184},  {1366, 999, 0, 184},
+      {1366, 1000, 0, 183}, {1365, 1000, 0, 182}, {1367, 1000, 0, 184}, {1366, 999, 0, 184},
       {1366, 999, -7, 177}, {800, 1001, 0, -100}, {800, 1003, 0, -102}, {800, 1003, 5, -97},
   };
   for (const HalfCase& c : faelle) {

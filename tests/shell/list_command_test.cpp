@@ -141,8 +141,8 @@ TEST_F(ListCommandTest, FlatListNeedsAFlatAndNamesItByTheUnitTerm) {
   };
   const auto text = [](const char* erste, const char* t, const char* ein, const char* neu,
                        const char* einneu) -> QString {
-    return QString::fromUtf8(erste) + t + " vorhanden.\n   Wählen im Menüpunkt >Datei< \"" + t + " wechseln\"" + ein + t +
-           " aus,  \n    oder legen Sie im Menüpunkt >Datei< \"" + neu + t + " anlegen\"    \n" +
+    return QString::fromUtf8(erste) + t + " vorhanden.\n   Wählen im Menüpunkt >Datei< \"" + t + " wechseln\"" + ein +
+           t + " aus,  \n    oder legen Sie im Menüpunkt >Datei< \"" + neu + t + " anlegen\"    \n" +
            "                                    " + einneu + t + " an.\n" + QString(64, QLatin1Char(' '));
   };
   const char* keine = "                         Es ist keine aktive ";

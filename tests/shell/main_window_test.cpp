@@ -203,9 +203,9 @@ TEST_F(MainWindowTest, MenuBarHoldsTheMenusAndCommandsInOrder) {
   TForm1& w = fenster();
   QStringList oben;
   for (QAction* a : w.MainMenu1->actions()) oben << a->text();
-  EXPECT_EQ(oben, (QStringList{"  ", "Daten &erfassen  ", "&Datei", "Bearbeiten", "&Berechnen", "S&uchen",
-                               "Dr&ucken  ", "Diagramm", "&Sonstiges", "Auf neue Updates prüfen", "So beginnen Sie",
-                               "&Hilfe", "Info", "Weitere Programme"}));
+  EXPECT_EQ(oben, (QStringList{"  ", "Daten &erfassen  ", "&Datei", "Bearbeiten", "&Berechnen", "S&uchen", "Dr&ucken  ",
+                               "Diagramm", "&Sonstiges", "Auf neue Updates prüfen", "So beginnen Sie", "&Hilfe", "Info",
+                               "Weitere Programme"}));
 
   const struct {
     QMenu* menue;
@@ -213,9 +213,9 @@ TEST_F(MainWindowTest, MenuBarHoldsTheMenusAndCommandsInOrder) {
   } menues[] = {
       {w.DatenerfassenMenue, {"Datenerfassen1", "Energieerfassen1", "erminerfassen1"}},
       {w.DateiMenue,
-       {"Objektwechseln1", "Wohnungwechseln1", "NeuesObjektanlegen1", "NeueWohnunganlegen1",
-        "NeuesEnergiebuchanlegen1", "Objektlschen1", "Wohnunglschen1", "Energiedateilschen1", "ermindateilschen1",
-        "AktuellesObjektsortieren1", "Objektumbenennen1"}},
+       {"Objektwechseln1", "Wohnungwechseln1", "NeuesObjektanlegen1", "NeueWohnunganlegen1", "NeuesEnergiebuchanlegen1",
+        "Objektlschen1", "Wohnunglschen1", "Energiedateilschen1", "ermindateilschen1", "AktuellesObjektsortieren1",
+        "Objektumbenennen1"}},
       {w.BearbeitenMenue,
        {"Objektbearbeiten1", "Wohnungbearbeiten1", "Rubrikbearbeiten1", "Hausenergiedateibearbeiten1",
         "BewohnerWohnungndern1", "erminlisteanzeigenbearbeiten1"}},
@@ -447,10 +447,9 @@ TEST_F(MainWindowTest, CommandFrameHidesTheDataScreenWhileItsDialogIsOpen) {
       EXPECT_TRUE(dialog.isVisible());
       EXPECT_TRUE(w.Panel2->isHidden());
       EXPECT_TRUE(titel_verborgen(w));
-      const QPoint erwartet =
-          f.zentrieren ? TForm1::Befehlsplatz(QGuiApplication::primaryScreen()->geometry().size(),
-                                              dialog.frameGeometry().size())
-                       : QPoint(7, 9);
+      const QPoint erwartet = f.zentrieren ? TForm1::Befehlsplatz(QGuiApplication::primaryScreen()->geometry().size(),
+                                                                  dialog.frameGeometry().size())
+                                           : QPoint(7, 9);
       EXPECT_EQ(dialog.pos(), erwartet);
       dialog.done(f.annehmen ? QDialog::Accepted : QDialog::Rejected);
     });

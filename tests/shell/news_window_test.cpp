@@ -52,23 +52,23 @@ TEST_P(NewsWindowToggles, OneTextVisibleAndHelpCaption) {
 INSTANTIATE_TEST_SUITE_P(
     Sequences, NewsWindowToggles,
     ::testing::Values(
-        Umschaltfall{"as_created", {}, Erster, "Hilfe", 0},
-        Umschaltfall{"offer", {Angebot}, Zweiter, "Hilfe", 1},
+        Umschaltfall{"as_created", {}, Erster, "Hilfe", 0}, Umschaltfall{"offer", {Angebot}, Zweiter, "Hilfe", 1},
         Umschaltfall{"offer_twice", {Angebot, Angebot}, Zweiter, "Hilfe", 1},
         Umschaltfall{"offer_then_versions", {Angebot, Programmversionen}, Erster, "Hilfe", 0},
         Umschaltfall{"versions_on_first_text", {Programmversionen}, Erster, "Hilfe", 0},
         Umschaltfall{"versions_offer_versions_offer",
-                     {Programmversionen, Angebot, Programmversionen, Angebot}, Zweiter, "Hilfe", 1},
+                     {Programmversionen, Angebot, Programmversionen, Angebot},
+                     Zweiter,
+                     "Hilfe",
+                     1},
         Umschaltfall{"help", {HilfeZurueck}, Hilfetext, "Zurück", -1},
         Umschaltfall{"help_back", {HilfeZurueck, HilfeZurueck}, Erster, "Hilfe", -1},
         Umschaltfall{"offer_help", {Angebot, HilfeZurueck}, Hilfetext, "Zurück", -1},
         Umschaltfall{"offer_help_back", {Angebot, HilfeZurueck, HilfeZurueck}, Erster, "Hilfe", -1},
         // While the help is up neither text button may bring a second text over it.
         Umschaltfall{"help_offer", {HilfeZurueck, Angebot}, Hilfetext, "Zurück", -1},
-        Umschaltfall{"offer_help_versions", {Angebot, HilfeZurueck, Programmversionen}, Hilfetext,
-                     "Zurück", -1},
-        Umschaltfall{"help_back_help", {HilfeZurueck, HilfeZurueck, HilfeZurueck}, Hilfetext,
-                     "Zurück", -1}),
+        Umschaltfall{"offer_help_versions", {Angebot, HilfeZurueck, Programmversionen}, Hilfetext, "Zurück", -1},
+        Umschaltfall{"help_back_help", {HilfeZurueck, HilfeZurueck, HilfeZurueck}, Hilfetext, "Zurück", -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NewsWindow, HelpTextIsOurOwnAndReadOnly) {
@@ -154,8 +154,7 @@ TEST(NewsWindow, DownloadOpensThePageOfTheCheckedProgramOnly) {
     std::vector<int> geoeffnet;
     fenster.Download = [&](int programm) { geoeffnet.push_back(programm); };
     if (fall.angewaehlt > 0)
-      fenster.findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(fall.angewaehlt))
-          ->setChecked(true);
+      fenster.findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(fall.angewaehlt))->setChecked(true);
     QTest::mouseClick(fenster.Button2, Qt::LeftButton);
     EXPECT_EQ(geoeffnet, fall.erwartet);
   }

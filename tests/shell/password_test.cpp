@@ -25,11 +25,11 @@ namespace {
 const QString kOpt = QStringLiteral("Domivo.opt");
 // The fixture's password, hashed by Python's own PBKDF2 (make_password_fixtures.py).
 const QString kFixturPasswort = QStringLiteral("Geheim7");
-constexpr int kFeld = 802;     // Passworttext: length byte, then 50 bytes
+constexpr int kFeld = 802;  // Passworttext: length byte, then 50 bytes
 constexpr int kFeldEnde = 853;
 
-const QString kFalschLogin = QStringLiteral(
-    "\n               Das Paßwort ist falsch.        \n  Die Programmausführung wird abgebrochen.   \n");
+const QString kFalschLogin =
+    QStringLiteral("\n               Das Paßwort ist falsch.        \n  Die Programmausführung wird abgebrochen.   \n");
 const QString kAbweichend = QStringLiteral("\n   Die Passwörter stimmen nicht überein.     \n");
 const QString kGeloescht = QStringLiteral(
     "\n                 Das Passwort war richtig.       \n           Das alte Passwort wurde gelöscht.           ");
@@ -139,8 +139,8 @@ TEST(PasswordHash, OnlyTheExactPasswordMatches) {
     bool passt;
   };
   const Fall faelle[] = {
-      {"Geheim7", true},   {"geheim7", false},  {"GEHEIM7", false}, {"Geheim7 ", false},
-      {" Geheim7", false}, {"Geheim", false},   {"Geheim77", false}, {"", false},
+      {"Geheim7", true},   {"geheim7", false}, {"GEHEIM7", false},  {"Geheim7 ", false},
+      {" Geheim7", false}, {"Geheim", false},  {"Geheim77", false}, {"", false},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.eingabe);
@@ -292,16 +292,16 @@ TEST_P(LoginTest, AnswersDecideWhetherTheProgramRuns) {
   EXPECT_EQ(readFile(kOpt), opt);  // the login writes nothing
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Password, LoginTest,
-    ::testing::Values(Loginfall{"right_data_screen_off", "Geheim7", Abschluss::Weiter, 1, true},
-                      Loginfall{"right_data_screen_on", "Geheim7", Abschluss::Weiter, 0, true},
-                      Loginfall{"lower_case", "geheim7", Abschluss::Weiter, 0, false},
-                      Loginfall{"blank_behind", "Geheim7 ", Abschluss::Weiter, 0, false},
-                      Loginfall{"empty", "", Abschluss::Weiter, 0, false},
-                      Loginfall{"beenden_with_right_text", "Geheim7", Abschluss::Beenden, 0, false},
-                      Loginfall{"close_box", "Geheim7", Abschluss::Schliessfeld, 0, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Password, LoginTest,
+                         ::testing::Values(Loginfall{"right_data_screen_off", "Geheim7", Abschluss::Weiter, 1, true},
+                                           Loginfall{"right_data_screen_on", "Geheim7", Abschluss::Weiter, 0, true},
+                                           Loginfall{"lower_case", "geheim7", Abschluss::Weiter, 0, false},
+                                           Loginfall{"blank_behind", "Geheim7 ", Abschluss::Weiter, 0, false},
+                                           Loginfall{"empty", "", Abschluss::Weiter, 0, false},
+                                           Loginfall{"beenden_with_right_text", "Geheim7", Abschluss::Beenden, 0,
+                                                     false},
+                                           Loginfall{"close_box", "Geheim7", Abschluss::Schliessfeld, 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PasswordTest, LoginAsksForDamagedFieldAndRefusesEverything) {
   const QString feld = Text_kodieren(u"Geheim7");
@@ -355,8 +355,10 @@ class SettingsTest : public PasswordTest, public ::testing::WithParamInterface<A
 TEST_P(SettingsTest, SaveSetsRemovesOrKeeps) {
   const Aenderungsfall& f = GetParam();
   QByteArray vorher = fixture(QStringLiteral("password_options.opt"));
-  if (!f.gespeichert) vorher = mit_passwortfeld(vorher, QString());
-  else if (strcmp(f.gespeichert, "fixture") != 0) vorher = mit_passwortfeld(vorher, QString::fromUtf8(f.gespeichert));
+  if (!f.gespeichert)
+    vorher = mit_passwortfeld(vorher, QString());
+  else if (strcmp(f.gespeichert, "fixture") != 0)
+    vorher = mit_passwortfeld(vorher, QString::fromUtf8(f.gespeichert));
   writeFile(kOpt, vorher);
   opt_lesen1();
 

@@ -165,8 +165,9 @@ TEST_F(TanzeigenTest, ChangeProgramStartsOnlyWhenItCanRun) {
   f.Button2Click();
   ASSERT_EQ(answerer_.shown.size(), 2);
   EXPECT_EQ(answerer_.shown[0].text, QStringLiteral("Datei wurde nicht gefunden."));
-  EXPECT_EQ(answerer_.shown[1].text,
-            QStringLiteral("Ungültige ausführbare Datei. Entweder keine Windows-Anwendung oder Fehler in der EXE-Datei."));
+  EXPECT_EQ(
+      answerer_.shown[1].text,
+      QStringLiteral("Ungültige ausführbare Datei. Entweder keine Windows-Anwendung oder Fehler in der EXE-Datei."));
 }
 
 }  // namespace

@@ -87,8 +87,8 @@ TEST_F(WaechterTest, DueDateCasesAgainstAFixedDay) {
 
 TEST_F(WaechterTest, BookingsOfEveryHouseComeBeforeTheAppointments) {
   writeFile("Bhaus.kvd", Buchung(u"B1", u"15.03.2027", 0) + Buchung(u"B2", u"16.03.2027", 1));
-  writeFile("ahaus.kvd", Buchung(u"A1", u"20.03.2027", 10) + Buchung(u"A2", u"01.01.2027", 0) +
-                             Buchung(u"A3", u"15.03.2027", 0));
+  writeFile("ahaus.kvd",
+            Buchung(u"A1", u"20.03.2027", 10) + Buchung(u"A2", u"01.01.2027", 0) + Buchung(u"A3", u"15.03.2027", 0));
   writeFile("Termin.trm", Termin(u"Meier", u"15.03.2027", 0) + Termin(u"Leer", u"  .  .    ", 0) +
                               Termin(u"Kaputt", u"99.99.2027", 0) + Termin(u"Schulz", u"16.03.2027", 2));
   const QList<Faelliges> e = waechter::Faellige_Eintraege(kHeute);
@@ -96,8 +96,7 @@ TEST_F(WaechterTest, BookingsOfEveryHouseComeBeforeTheAppointments) {
   ASSERT_EQ(e.size(), 6);
   EXPECT_EQ(e[0].beschriftungen, (QStringList{"Wohnung", "Rubrik", "Bezeichnung", "Termin"}));
   EXPECT_EQ(e[0].werte, (QStringList{"A1", "Heizung", "Wartung", "20.03.2027"}));
-  EXPECT_EQ(e[4].beschriftungen,
-            (QStringList{"Name", "Ort", "Terminbezeichnung", "Datum              Zeit"}));
+  EXPECT_EQ(e[4].beschriftungen, (QStringList{"Name", "Ort", "Terminbezeichnung", "Datum              Zeit"}));
   EXPECT_EQ(e[4].werte, (QStringList{"Meier", "Rathaus", "Abnahme", "15.03.2027         10:30"}));
 }
 

@@ -195,5 +195,4 @@ bool Stildatei_schreiben(const QString& name) {
 
 QString Startfehlertext(int code) { return ::Startfehlertext(code); }
 
-
 }  // namespace waechter

@@ -12,8 +12,8 @@
 #include <QToolButton>
 #include <functional>
 
-#include "platform/core/record.h"
 #include <optional>
+#include "platform/core/record.h"
 
 namespace waechter {
 
