@@ -29,7 +29,7 @@
 #include "platform/core/dates.h"
 #include "platform/core/record_file.h"
 #include "records/core/datenhaltung.h"
-#include "shell/core/termine.h"
+#include "records/core/termine.h"
 
 namespace {
 

@@ -14,7 +14,6 @@
 #include "records/core/datenhaltung.h"
 #include "records/core/objektdatei.h"
 #include "records/core/optionen.h"
-#include "shell/core/shell_modul.h"
 #include "shell/widgets/hauptprogramm.h"
 
 namespace {
@@ -70,7 +69,6 @@ void BM_Start(benchmark::State& state) {
     state.PauseTiming();
     if (!voll) leeren(dir.path());
     Datenhaltung_Zuruecksetzen();
-    Shell_Zuruecksetzen();
     state.ResumeTiming();
     if (Hauptprogramm(*qApp, dir.path(), false) != 0) state.SkipWithError("Der Start ist gescheitert.");
   }

@@ -18,7 +18,7 @@
 #include "platform/core/dates.h"
 #include "printing/widgets/tform14.h"
 #include "records/core/datenhaltung.h"
-#include "shell/core/termine.h"
+#include "records/core/termine.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "platform/core/record_file.h"
 #include "platform/widgets/messages.h"
 #include "printing/widgets/tform14.h"
-#include "shell/core/termine.h"
+#include "records/core/termine.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 
 #include "platform/widgets/messages.h"
 #include "records/core/datenhaltung.h"
+#include "records/core/hauptfenster_dienste.h"
 #include "records/core/objektstamm.h"
 
 TForm14* Form14 = nullptr;

@@ -7,6 +7,8 @@ Beschriftungssatz Beschriftungen;
 
 namespace {
 
+[[maybe_unused]] const bool kZurueckgesetzt = Zuruecksetzen_anmelden([] { Beschriftungen.clear(); });
+
 RecordFile beschriftungsdatei() {
   return RecordFile(Datenpfad(QStringLiteral("Beschriftung") + QStringLiteral(".men")), Beschriftungssatz::Size);
 }

@@ -23,7 +23,15 @@ Auswahlliste TForm5_ListBox1;
 Auswahlliste TBtnRightDlg2_ListBox1;
 qint32 Objektdateianzahl = 0;
 
+QString Jahr_min, Jahr_max, Datum_erstes, Datum_letztes;
+QString Gemerktes_Objekt;
+
 namespace {
+
+[[maybe_unused]] const bool kZurueckgesetzt = Zuruecksetzen_anmelden([] {
+  Buchungsscans_Zuruecksetzen();
+  for (QString* t : {&Jahr_min, &Jahr_max, &Datum_erstes, &Datum_letztes, &Gemerktes_Objekt}) t->clear();
+});
 
 // Feeds one text field of every record into a pick list. A booking file
 // repeats its values many times over, so each distinct stored text is

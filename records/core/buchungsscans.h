@@ -56,6 +56,13 @@ extern Auswahlliste TForm5_ListBox1;
 // List chooser TBtnRightDlg2, ListBox1: the Rubrik values in its Rubrik mode.
 extern Auswahlliste TBtnRightDlg2_ListBox1;
 
+// The span of the bookings the last scan saw: smallest and largest year,
+// first and last date.
+extern QString Jahr_min, Jahr_max, Datum_erstes, Datum_letztes;
+// The house that was active before a scan over all houses (restored when
+// the dialog that started it is left).
+extern QString Gemerktes_Objekt;
+
 // Number of booking files ".kvd" in the data folder (Objektdateien_zaehlen).
 extern qint32 Objektdateianzahl;
 

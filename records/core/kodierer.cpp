@@ -3,7 +3,11 @@
 #include "platform/core/cp1252.h"
 #include "records/core/datenhaltung.h"
 
+QString Kodiertext;
+
 namespace {
+
+[[maybe_unused]] const bool kZurueckgesetzt = Zuruecksetzen_anmelden([] { Kodiertext.clear(); });
 
 constexpr int kKodiertextLaenge = 70;
 

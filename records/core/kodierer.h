@@ -10,6 +10,9 @@ inline constexpr char Kodiertabelle[] = "PMCcdFV5RDi6JnNewxaZ4rjy9oSLqX2O3GU1!vk
 inline constexpr int Kodierfuellzeichen = 64;
 static_assert(sizeof(Kodiertabelle) == 65 + 1);
 
+// The result of the last encoding or decoding.
+extern QString Kodiertext;
+
 // The encoding of `text` (each character as its Windows-1252 byte, one that
 // the code page cannot hold as "?"); Kodiertext gets it too, cut to 70.
 QString Text_kodieren(QStringView text);

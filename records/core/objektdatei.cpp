@@ -10,6 +10,7 @@
 #include "platform/core/files.h"
 #include "platform/core/record_file.h"
 #include "records/core/datenhaltung.h"
+#include "records/core/hauptfenster_dienste.h"
 #include "records/core/hausdateien.h"
 
 Objektsatz Neuer_Objektsatz;
@@ -18,7 +19,14 @@ Objektsatz Objektpuffer;
 qint32 Einfuegeposition = 0;
 qint32 Dateisatzzahl = 0;
 
+qint32 Objektsaetze = 0;
+
 namespace {
+
+[[maybe_unused]] const bool kZurueckgesetzt = Zuruecksetzen_anmelden([] {
+  Objektsaetze = 0;
+  Objektdatei_Puffer_leeren();
+});
 
 const QString kSortdatei = QStringLiteral("Sortdatei.kvz");
 

@@ -77,6 +77,8 @@ bool Objektsatz_verteilen();
 // Stable sort by booking date. A copy of the file as it was before is left
 // in "Sortdatei.kvz".
 bool Objektdatei_sortieren();
+// Bookings of the active house, as last counted or read.
+extern qint32 Objektsaetze;
 // Objektsaetze := record count, when the file exists.
 void Objektsaetze_zaehlen();
 

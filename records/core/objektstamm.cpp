@@ -9,6 +9,8 @@ QString Objektstamm_Objekt;
 
 namespace {
 
+[[maybe_unused]] const bool kZurueckgesetzt = Zuruecksetzen_anmelden([] { Objektstamm_leeren(); });
+
 const QString kStammendung = QStringLiteral(".sti");
 
 bool schreiben(const QString& pfad) { return RecordFile(pfad, ObjektStammSatz::Size).rewrite(Objektstamm.bytes()); }

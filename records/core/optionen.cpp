@@ -10,6 +10,8 @@ Optionssatz Optionen;
 
 namespace {
 
+[[maybe_unused]] const bool kZurueckgesetzt = Zuruecksetzen_anmelden([] { Optionen.clear(); });
+
 const QString kOptionsdatei = QStringLiteral("Domivo.opt");
 const QString kEuro = QString(QChar(0x20AC));
 

@@ -8,6 +8,8 @@
 WohnungsSatz Wohnungspuffer;
 
 namespace {
+
+[[maybe_unused]] const bool kZurueckgesetzt = Zuruecksetzen_anmelden([] { Wohnungspuffer_leeren(); });
 const QString kWohnungsendung = QStringLiteral(".Bew");
 }  // namespace
 

@@ -21,6 +21,7 @@
 #include "platform/core/files.h"
 #include "platform/core/numbers.h"
 #include "platform/widgets/messages.h"
+#include "records/core/beleg.h"
 #include "records/core/datenhaltung.h"
 #include "records/core/optionen.h"
 

@@ -28,6 +28,7 @@
 #include "platform/core/record_file.h"
 #include "platform/widgets/eingabefelder.h"
 #include "platform/widgets/messages.h"
+#include "records/core/beleg.h"
 #include "records/core/beschriftung.h"
 #include "records/core/buchungsscans.h"
 #include "records/core/datenhaltung.h"

@@ -23,6 +23,7 @@
 #include "platform/widgets/messages.h"
 #include "records/core/beschriftung.h"
 #include "records/core/datenhaltung.h"
+#include "records/core/hauptfenster_dienste.h"
 #include "records/core/objektdatei.h"
 #include "records/core/optionen.h"
 

@@ -3,6 +3,7 @@
 #include "platform/core/dates.h"
 #include "records/core/datenhaltung.h"
 #include "records/core/optionen.h"
+#include "records/core/version.h"
 
 namespace {
 

@@ -11,10 +11,12 @@
 
 #include "platform/widgets/eingabefelder.h"
 #include "platform/widgets/messages.h"
+#include "records/core/beleg.h"
 #include "records/core/buchungsscans.h"
 #include "records/core/datenhaltung.h"
+#include "records/core/farben.h"
+#include "records/core/hauptfenster_dienste.h"
 #include "records/widgets/tform2.h"
-#include "shell/core/farben.h"
 #include "shell/widgets/hauptfenster.h"
 #include "shell/widgets/style.h"
 

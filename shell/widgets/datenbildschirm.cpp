@@ -10,10 +10,10 @@
 
 #include "platform/core/numbers.h"
 #include "records/core/beschriftung.h"
+#include "records/core/datenbild.h"
 #include "records/core/datenhaltung.h"
+#include "records/core/farben.h"
 #include "records/core/optionen.h"
-#include "shell/core/datenbild.h"
-#include "shell/core/farben.h"
 #include "shell/widgets/style.h"
 
 namespace {

@@ -9,12 +9,11 @@
 #include "platform/widgets/messages.h"
 #include "records/core/datenhaltung.h"
 #include "records/core/objektstamm.h"
+#include "records/core/startpasswort.h"
 #include "records/widgets/bildanzeige.h"
 #include "records/widgets/tbearbeiten.h"
 #include "records/widgets/tform13.h"
 #include "records/widgets/tform2.h"
-#include "shell/core/shell_modul.h"
-#include "shell/core/startpasswort.h"
 #include "shell/widgets/buchung_befehle.h"
 #include "shell/widgets/hauptfenster.h"
 #include "shell/widgets/liste_befehle.h"
@@ -61,8 +60,6 @@ int Hauptprogramm(QApplication& app, const QString& datenordner, bool hauptschle
                         .arg(ordner));
     return 1;
   }
-
-  Shell_Initialisierung_anmelden();
   Datenhaltung_Initialisieren(datenordner);
 
   // The main window reads the options without asking anything yet.

@@ -7,9 +7,10 @@
 #include "platform/widgets/messages.h"
 #include "records/core/beschriftung.h"
 #include "records/core/datenhaltung.h"
+#include "records/core/farben.h"
+#include "records/core/hauptfenster_dienste.h"
 #include "records/core/objektdatei.h"
 #include "records/core/optionen.h"
-#include "shell/core/farben.h"
 #include "shell/widgets/hauptfenster.h"
 #include "shell/widgets/style.h"
 

@@ -16,10 +16,10 @@
 #include <QValidator>
 
 #include "platform/widgets/messages.h"
+#include "records/core/farben.h"
 #include "records/core/optionen.h"
 #include "records/core/optionen_roh.h"
-#include "shell/core/farben.h"
-#include "shell/core/startpasswort.h"
+#include "records/core/startpasswort.h"
 #include "shell/widgets/style.h"
 
 namespace {

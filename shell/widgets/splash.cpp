@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "records/core/datenhaltung.h"
+#include "records/core/version.h"
 
 namespace {
 

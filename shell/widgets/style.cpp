@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "platform/widgets/styles.h"
-#include "shell/core/farben.h"
+#include "records/core/farben.h"
 
 QColor Farbe(qint32 wert) { return QColor(wert & 0xFF, (wert >> 8) & 0xFF, (wert >> 16) & 0xFF); }
 

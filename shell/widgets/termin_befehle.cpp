@@ -2,8 +2,9 @@
 // the appointment file.
 #include "platform/core/numbers.h"
 #include "printing/widgets/tform14.h"
+#include "records/core/farben.h"
+#include "records/core/hauptfenster_dienste.h"
 #include "records/core/objektstamm.h"
-#include "shell/core/farben.h"
 #include "shell/widgets/hauptfenster.h"
 #include "shell/widgets/style.h"
 #include "shell/widgets/tterm_anz.h"

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "shell/core/termine.h"
+#include "records/core/termine.h"
 
 class QFrame;
 class QListWidget;

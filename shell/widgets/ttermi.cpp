@@ -27,9 +27,10 @@
 #include "platform/widgets/eingabefelder.h"
 #include "platform/widgets/messages.h"
 #include "records/core/datenhaltung.h"
+#include "records/core/farben.h"
+#include "records/core/hauptfenster_dienste.h"
 #include "records/core/objektstamm.h"
 #include "records/core/optionen.h"
-#include "shell/core/farben.h"
 #include "shell/widgets/hauptfenster.h"
 #include "shell/widgets/style.h"
 

@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <QStringList>
 
-#include "shell/core/termine.h"
+#include "records/core/termine.h"
 
 class QComboBox;
 class QFrame;

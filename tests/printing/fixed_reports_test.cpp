@@ -16,9 +16,10 @@
 #include "printing/widgets/tform14.h"
 #include "records/core/beschriftung.h"
 #include "records/core/datenhaltung.h"
+#include "records/core/hauptfenster_dienste.h"
 #include "records/core/objektdatei.h"
 #include "records/core/optionen.h"
-#include "shell/core/termine.h"
+#include "records/core/termine.h"
 #include "tests/support/data_folder.h"
 
 namespace {

@@ -21,6 +21,7 @@
 #include "platform/core/dates.h"
 #include "platform/core/record.h"
 #include "platform/widgets/eingabefelder.h"
+#include "records/core/beleg.h"
 #include "records/core/beschriftung.h"
 #include "records/core/buchungsscans.h"
 #include "records/core/datenhaltung.h"

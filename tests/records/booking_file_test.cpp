@@ -9,6 +9,7 @@
 
 #include "platform/core/record_file.h"
 #include "records/core/datenhaltung.h"
+#include "records/core/hauptfenster_dienste.h"
 #include "records/core/objektdatei.h"
 #include "tests/support/data_folder.h"
 #include "tests/support/file_size_limit.h"

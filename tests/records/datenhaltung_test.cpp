@@ -4,6 +4,7 @@
 
 #include "records/core/beschriftung.h"
 #include "records/core/datenhaltung.h"
+#include "records/core/version.h"
 #include "tests/support/data_folder.h"
 
 namespace {
@@ -25,7 +26,7 @@ TEST_F(DatenhaltungTest, DateCheck) {
   }
 }
 
-TEST_F(DatenhaltungTest, InitialisationSetsStateAndCreatesOnlyTheCaptionFile) {
+TEST_F(DatenhaltungTest, InitialisationSetsStateAndLeavesTheVersionRecordToTheFirstSave) {
   Datenhaltung_Initialisieren(dir_.path());
   EXPECT_EQ(Datenordner, dir_.path() + QLatin1Char('/'));
   EXPECT_EQ(Versionstext, QStringLiteral("4.03"));

@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "platform/core/record.h"
+#include "records/core/beleg.h"
 #include "records/core/datenhaltung.h"
 #include "records/core/optionen.h"
 #include "records/widgets/bildanzeige.h"

@@ -20,8 +20,7 @@
 #include "records/core/datenhaltung.h"
 #include "records/core/objektstamm.h"
 #include "records/core/optionen.h"
-#include "shell/core/shell_modul.h"
-#include "shell/core/termine.h"
+#include "records/core/termine.h"
 #include "shell/widgets/hauptfenster.h"
 #include "shell/widgets/ttermi.h"
 #include "tests/support/data_folder.h"
@@ -438,7 +437,6 @@ class AppointmentCommandTest : public DataFolderTest {
  protected:
   void SetUp() override {
     DataFolderTest::SetUp();
-    Shell_Initialisierung_anmelden();
     Datenhaltung_Initialisieren(dir_.path());
     Hilfedatei.clear();
     fenster_ = std::make_unique<TForm1>();

@@ -7,7 +7,7 @@
 
 #include "platform/core/record_file.h"
 #include "records/core/datenhaltung.h"
-#include "shell/core/termine.h"
+#include "records/core/termine.h"
 #include "tests/support/data_folder.h"
 #include "tests/support/file_size_limit.h"
 

@@ -15,8 +15,7 @@
 #include "printing/widgets/tform14.h"
 #include "records/core/datenhaltung.h"
 #include "records/core/optionen.h"
-#include "shell/core/shell_modul.h"
-#include "shell/core/termine.h"
+#include "records/core/termine.h"
 #include "shell/widgets/hauptfenster.h"
 #include "shell/widgets/tterm_anz.h"
 #include "shell/widgets/ttermi.h"
@@ -45,7 +44,6 @@ class AppointmentListTest : public DataFolderTest {
  protected:
   void SetUp() override {
     DataFolderTest::SetUp();
-    Shell_Initialisierung_anmelden();
     Datenhaltung_Initialisieren(dir_.path());
     Hilfedatei.clear();
     fenster_ = std::make_unique<TForm1>();

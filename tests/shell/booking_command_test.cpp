@@ -20,7 +20,6 @@
 #include "records/core/datenhaltung.h"
 #include "records/core/wohnung.h"
 #include "records/widgets/tform2.h"
-#include "shell/core/shell_modul.h"
 #include "shell/widgets/datenbildschirm.h"
 #include "shell/widgets/hauptfenster.h"
 #include "tests/support/data_folder.h"
@@ -39,7 +38,6 @@ class BookingCommandTest : public DataFolderTest {
   void SetUp() override {
     DataFolderTest::SetUp();
     sane_.emplace(false);  // no scanner: the source search at creation ends at once
-    Shell_Initialisierung_anmelden();
     Datenhaltung_Initialisieren(dir_.path());
     quitOnClose_ = QApplication::quitOnLastWindowClosed();
     QApplication::setQuitOnLastWindowClosed(false);

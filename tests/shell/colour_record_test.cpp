@@ -4,7 +4,7 @@
 #include <QFile>
 #include <vector>
 
-#include "shell/core/farben.h"
+#include "records/core/farben.h"
 #include "tests/support/data_folder.h"
 #include "tests/support/file_size_limit.h"
 

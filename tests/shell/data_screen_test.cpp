@@ -7,10 +7,10 @@
 #include <memory>
 
 #include "records/core/beschriftung.h"
+#include "records/core/datenbild.h"
 #include "records/core/datenhaltung.h"
+#include "records/core/farben.h"
 #include "records/core/optionen.h"
-#include "shell/core/datenbild.h"
-#include "shell/core/farben.h"
 #include "shell/widgets/datenbildschirm.h"
 #include "shell/widgets/style.h"
 #include "tests/support/data_folder.h"

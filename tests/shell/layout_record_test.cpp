@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QRect>
 
+#include "records/core/datenbild.h"
 #include "records/core/datenhaltung.h"
-#include "shell/core/datenbild.h"
 #include "tests/support/data_folder.h"
 
 namespace {

@@ -8,11 +8,10 @@
 
 #include "records/core/beschriftung.h"
 #include "records/core/datenhaltung.h"
+#include "records/core/farben.h"
 #include "records/core/objektdatei.h"
 #include "records/core/optionen.h"
 #include "records/widgets/tbearbeiten.h"
-#include "shell/core/farben.h"
-#include "shell/core/shell_modul.h"
 #include "shell/widgets/hauptfenster.h"
 #include "shell/widgets/liste_befehle.h"
 #include "tests/support/data_folder.h"
@@ -30,7 +29,6 @@ class ListCommandTest : public DataFolderTest {
  protected:
   void SetUp() override {
     DataFolderTest::SetUp();
-    Shell_Initialisierung_anmelden();
     Datenhaltung_Initialisieren(dir_.path());
     quitOnClose_ = QApplication::quitOnLastWindowClosed();
     QApplication::setQuitOnLastWindowClosed(false);

@@ -24,10 +24,10 @@
 #include "platform/core/record.h"
 #include "records/core/beschriftung.h"
 #include "records/core/datenhaltung.h"
+#include "records/core/farben.h"
+#include "records/core/hauptfenster_dienste.h"
 #include "records/core/kodierer.h"
 #include "records/core/optionen.h"
-#include "shell/core/farben.h"
-#include "shell/core/shell_modul.h"
 #include "shell/widgets/hauptfenster.h"
 #include "tests/support/data_folder.h"
 
@@ -54,7 +54,6 @@ class MainWindowTest : public DataFolderTest {
  protected:
   void SetUp() override {
     DataFolderTest::SetUp();
-    Shell_Initialisierung_anmelden();
     Datenhaltung_Initialisieren(dir_.path());
     Hilfedatei.clear();
     quitOnClose_ = QApplication::quitOnLastWindowClosed();

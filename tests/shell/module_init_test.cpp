@@ -3,27 +3,22 @@
 #include <QDir>
 
 #include "records/core/beschriftung.h"
+#include "records/core/datenbild.h"
 #include "records/core/datenhaltung.h"
-#include "shell/core/datenbild.h"
-#include "shell/core/farben.h"
-#include "shell/core/shell_modul.h"
+#include "records/core/farben.h"
 #include "tests/support/data_folder.h"
 
 namespace {
 
 class ModuleInitTest : public DataFolderTest {
  protected:
-  void TearDown() override {
-    Initialisierungsschritte_setzen({});
-    DataFolderTest::TearDown();
-  }
+  void TearDown() override { DataFolderTest::TearDown(); }
 };
 
 // The first start in an empty folder: the colour record, the captions and
 // the layout are created with their defaults; nothing else, and no master
 // file for the house that is not active yet.
 TEST_F(ModuleInitTest, FirstStartCreatesTheSettingsFilesWithTheirDefaults) {
-  Shell_Initialisierung_anmelden();
   Datenhaltung_Initialisieren(dir_.path());
   QStringList dateien = QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden);
   dateien.sort();

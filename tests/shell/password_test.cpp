@@ -15,7 +15,7 @@
 #include "records/core/kodierer.h"
 #include "records/core/optionen.h"
 #include "records/core/optionen_roh.h"
-#include "shell/core/startpasswort.h"
+#include "records/core/startpasswort.h"
 #include "shell/widgets/passwort_dialoge.h"
 #include "tests/support/data_folder.h"
 #include "tests/support/file_size_limit.h"

@@ -9,7 +9,7 @@
 
 #include "records/core/datenhaltung.h"
 #include "records/core/optionen.h"
-#include "shell/core/startpasswort.h"
+#include "records/core/startpasswort.h"
 #include "shell/widgets/hauptprogramm.h"
 #include "shell/widgets/passwort_dialoge.h"
 #include "tests/support/data_folder.h"
@@ -20,10 +20,7 @@ const QString kKeinObjekt = QStringLiteral("Es ist kein aktives Objekt vorhanden
 
 class StartupTest : public DataFolderTest {
  protected:
-  void TearDown() override {
-    Initialisierungsschritte_setzen({});
-    DataFolderTest::TearDown();
-  }
+  void TearDown() override { DataFolderTest::TearDown(); }
   int starten() { return Hauptprogramm(*qApp, dir_.path(), false); }
   int fragen(const QString& teil) const {
     int n = 0;

@@ -4,7 +4,7 @@
 
 #include "platform/widgets/styles.h"
 #include "records/core/datenhaltung.h"
-#include "shell/core/farben.h"
+#include "records/core/farben.h"
 #include "shell/widgets/hauptfenster.h"
 #include "shell/widgets/style.h"
 #include "tests/support/data_folder.h"

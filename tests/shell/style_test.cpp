@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "platform/widgets/styles.h"
-#include "shell/core/farben.h"
+#include "records/core/farben.h"
 #include "shell/widgets/style.h"
 #include "tests/support/data_folder.h"
 

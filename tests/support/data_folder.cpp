@@ -4,7 +4,6 @@
 
 #include "platform/core/files.h"
 #include "records/core/datenhaltung.h"
-#include "shell/core/shell_modul.h"
 
 messages::Answer ScriptedAnswerer::answer(const messages::Box& box) {
   shown.append(box);
@@ -21,7 +20,6 @@ messages::Answer ScriptedAnswerer::answer(const messages::Box& box) {
 void DataFolderTest::SetUp() {
   ASSERT_TRUE(dir_.isValid());
   Datenhaltung_Zuruecksetzen();
-  Shell_Zuruecksetzen();
   Datenordner = dir_.path() + QLatin1Char('/');
   messages::setAnswerer(&answerer_);
   files::setWriteErrorHandler([this](const QString& text) { writeErrors_.append(text); });
@@ -31,7 +29,6 @@ void DataFolderTest::TearDown() {
   files::setWriteErrorHandler({});
   messages::setAnswerer(nullptr);
   Datenhaltung_Zuruecksetzen();
-  Shell_Zuruecksetzen();
 }
 
 QString DataFolderTest::path(const QString& name) const { return Datenordner + name; }

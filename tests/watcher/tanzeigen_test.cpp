@@ -8,7 +8,7 @@
 #include "platform/widgets/styles.h"
 #include "records/core/datenhaltung.h"
 #include "records/core/objektdatei.h"
-#include "shell/core/termine.h"
+#include "records/core/termine.h"
 #include "tests/support/data_folder.h"
 #include "watcher/widgets/farbwahl.h"
 

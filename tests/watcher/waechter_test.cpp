@@ -4,7 +4,7 @@
 
 #include "records/core/datenhaltung.h"
 #include "records/core/objektdatei.h"
-#include "shell/core/termine.h"
+#include "records/core/termine.h"
 #include "tests/support/data_folder.h"
 
 using waechter::Faelliges;

@@ -14,7 +14,7 @@
 #include "records/core/datenhaltung.h"
 #include "records/core/hausdateien.h"
 #include "records/core/objektdatei.h"
-#include "shell/core/termine.h"
+#include "records/core/termine.h"
 
 namespace waechter {
 namespace {

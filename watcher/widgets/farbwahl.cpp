@@ -12,7 +12,7 @@
 
 #include "platform/widgets/styles.h"
 #include "records/core/datenhaltung.h"
-#include "shell/core/farben.h"
+#include "records/core/farben.h"
 #include "watcher/widgets/tanzeigen.h"
 
 namespace waechter {

@@ -1,4 +1,4 @@
-#include "shell/core/datenbild.h"
+#include "records/core/datenbild.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -12,6 +12,11 @@ Datenbildsatz Datenbild;
 qint32 Datenbild_Sperre = 0;
 
 namespace {
+
+[[maybe_unused]] const bool kZurueckgesetzt = Zuruecksetzen_anmelden([] {
+  Datenbild.clear();
+  Datenbild_Sperre = 0;
+});
 
 RecordFile datenbilddatei() { return RecordFile(Datenpfad(QStringLiteral("Datenbild.dtb")), Datenbildsatz::Size); }
 

@@ -1,4 +1,4 @@
-#include "shell/core/farben.h"
+#include "records/core/farben.h"
 
 #include "platform/core/record_file.h"
 #include "platform/core/text_file.h"
@@ -9,6 +9,12 @@ QString Stilname;
 qint32 Farbwahl_abgebrochen = 0;
 
 namespace {
+
+[[maybe_unused]] const bool kZurueckgesetzt = Zuruecksetzen_anmelden([] {
+  Farbwerte.clear();
+  Stilname.clear();
+  Farbwahl_abgebrochen = 0;
+});
 
 const QString kFarbdatei = QStringLiteral("farben.frb");
 const QString kEigeneFarben = QStringLiteral("farb.txt");

@@ -1,10 +1,11 @@
-#include "shell/core/startpasswort.h"
+#include "records/core/startpasswort.h"
 
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QtEndian>
 #include <algorithm>
 
+#include "records/core/datenhaltung.h"
 #include "records/core/optionen.h"
 
 qint32 Passwort_ok = 0;
@@ -13,6 +14,13 @@ QString Eingabe1;
 QString Eingabe2;
 
 namespace {
+
+[[maybe_unused]] const bool kZurueckgesetzt = Zuruecksetzen_anmelden([] {
+  Passwort_ok = 0;
+  Startpasswort.clear();
+  Eingabe1.clear();
+  Eingabe2.clear();
+});
 
 const QString kKennung = QStringLiteral("$1$");
 constexpr auto kBase64 = QByteArray::Base64Encoding | QByteArray::OmitTrailingEquals;

@@ -1,4 +1,4 @@
-#include "shell/core/termine.h"
+#include "records/core/termine.h"
 
 #include "records/core/optionen.h"
 
@@ -16,6 +16,11 @@ TerminSatz Terminpuffer;
 TerminSatz Terminlesepuffer;
 
 namespace {
+
+[[maybe_unused]] const bool kZurueckgesetzt = Zuruecksetzen_anmelden([] {
+  Terminpuffer.clear();
+  Terminlesepuffer.clear();
+});
 
 RecordFile termindatei() { return RecordFile(Termindateiname(), TerminSatz::Size); }
 
