@@ -24,7 +24,7 @@
 #include "records/core/datenhaltung.h"
 #include "records/core/objektdatei.h"
 #include "records/core/optionen.h"
-#include "records/widgets/tbearbeiten.h"
+#include "records/widgets/buchungsliste.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QLocale>
 
 #include "records/core/datenhaltung.h"
-#include "watcher/widgets/tanzeigen.h"
+#include "watcher/widgets/anzeigefenster.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

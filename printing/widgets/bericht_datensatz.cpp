@@ -8,7 +8,7 @@
 #include "platform/core/record_file.h"
 #include "platform/widgets/messages.h"
 #include "printing/core/zahltext.h"
-#include "printing/widgets/tform14.h"
+#include "printing/widgets/berichtsfenster.h"
 #include "records/core/beschriftung.h"
 #include "records/core/datenhaltung.h"
 #include "records/core/objektdatei.h"

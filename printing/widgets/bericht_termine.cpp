@@ -7,7 +7,7 @@
 #include "platform/core/numbers.h"
 #include "platform/core/record_file.h"
 #include "platform/widgets/messages.h"
-#include "printing/widgets/tform14.h"
+#include "printing/widgets/berichtsfenster.h"
 #include "records/core/termine.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "records/core/datenhaltung.h"
 #include "records/core/farben.h"
 #include "records/core/hauptfenster_dienste.h"
-#include "records/widgets/tform2.h"
+#include "records/widgets/buchung_erfassen.h"
 #include "shell/widgets/hauptfenster.h"
 #include "shell/widgets/style.h"
 

@@ -1,14 +1,14 @@
 // The main window's appointment commands: enter, list, print and delete
 // the appointment file.
 #include "platform/core/numbers.h"
-#include "printing/widgets/tform14.h"
+#include "printing/widgets/berichtsfenster.h"
 #include "records/core/farben.h"
 #include "records/core/hauptfenster_dienste.h"
 #include "records/core/objektstamm.h"
 #include "shell/widgets/hauptfenster.h"
 #include "shell/widgets/style.h"
-#include "shell/widgets/tterm_anz.h"
-#include "shell/widgets/ttermi.h"
+#include "shell/widgets/termin_dialog.h"
+#include "shell/widgets/terminliste.h"
 
 #include <QLineEdit>
 #include <QTabWidget>

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QLocale>
+
+#ifdef DOMIVO_TEST_WIDGETS
+#include <QApplication>
+using Anwendung = QApplication;
+#else
+#include <QCoreApplication>
+using Anwendung = QCoreApplication;
+#endif
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  Anwendung app(argc, argv);
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

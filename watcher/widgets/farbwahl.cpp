@@ -13,7 +13,7 @@
 #include "platform/widgets/styles.h"
 #include "records/core/datenhaltung.h"
 #include "records/core/farben.h"
-#include "watcher/widgets/tanzeigen.h"
+#include "watcher/widgets/anzeigefenster.h"
 
 namespace waechter {
 namespace {

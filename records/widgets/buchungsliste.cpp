@@ -1,0 +1,461 @@
+#include "records/widgets/buchungsliste.h"
+
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "platform/core/cp1252.h"
+#include "platform/core/files.h"
+#include "platform/core/numbers.h"
+#include "platform/core/record_file.h"
+#include "platform/widgets/messages.h"
+#include "records/core/beschriftung.h"
+#include "records/core/datenhaltung.h"
+#include "records/core/hauptfenster_dienste.h"
+#include "records/core/objektdatei.h"
+#include "records/core/optionen.h"
+
+qint32 Ansichtsart = 0;
+Tbearbeiten* bearbeiten = nullptr;
+
+namespace {
+
+constexpr int kSpalten = 15;
+const QString kKeineDaten =
+    QStringLiteral("      Keine Daten vorhanden.      \n                                        ");
+const QString kExportiert = QStringLiteral(" Die Daten wurden exportiert.  ");
+const QString kExportfilter = QStringLiteral("CSV-Dateien (*.csv)");
+
+// Blanks and control characters off both ends, as the export wants them.
+QStringView beschnitten(QStringView text) {
+  qsizetype anfang = 0;
+  qsizetype ende = text.size();
+  while (anfang < ende && text[anfang].unicode() <= u' ') ++anfang;
+  // Cells carry their column padding: skip trailing blanks four at a time.
+  constexpr quint64 vierLeer = 0x0020'0020'0020'0020ULL;
+  while (ende - anfang >= 4) {
+    quint64 vier;
+    std::memcpy(&vier, text.data() + ende - 4, sizeof vier);
+    if (vier != vierLeer) break;
+    ende -= 4;
+  }
+  while (ende > anfang && text[ende - 1].unicode() <= u' ') --ende;
+  return text.mid(anfang, ende - anfang);
+}
+
+// A text field of a record, padded with blanks to `breite` on the right
+// (links) or on the left, never cut; decoded straight into its final string.
+QString gepolstert(const char* satz, TextField feld, int breite, bool links) {
+  const char* text = satz + feld.offset + 1;
+  const int n = kurztextLength(satz + feld.offset, feld.length);
+  const int luecke = std::max(breite - n, 0);
+  QString out(n + luecke, Qt::Uninitialized);
+  QChar* ziel = out.data();
+  if (!links) ziel = std::fill_n(ziel, luecke, QLatin1Char(' '));
+  for (int i = 0; i < n; ++i) *ziel++ = QChar(cp1252::toUnicode(static_cast<unsigned char>(text[i])));
+  if (links) std::fill_n(ziel, luecke, QLatin1Char(' '));
+  return out;
+}
+
+struct Merkmal {
+  int ausrichtung;
+  char typ;
+};
+
+// Data alignment and kind of each column; column 5 reads as a number in the
+// house view and as money in the flat view.
+std::array<Merkmal, kSpalten> merkmale(bool objektansicht) {
+  std::array<Merkmal, kSpalten> m{};
+  m.fill({alLinks, ' '});
+  m[0] = {alRechts, 'I'};
+  m[5] = {alRechts, objektansicht ? 'F' : 'C'};
+  m[6] = m[7] = {alZentriert, 'D'};
+  m[10] = {alLinks, 'I'};
+  m[14] = {alZentriert, 'I'};
+  return m;
+}
+
+QStringList titel(bool objektansicht) {
+  const auto b = [](int i) { return Beschriftungen.slot(i); };
+  return {objektansicht ? QStringLiteral("Nr.") : QStringLiteral("Nr"),
+          b(1),
+          b(2),
+          b(3),
+          b(4) + QStringLiteral(" / ") + b(13),
+          b(5),
+          b(6),
+          b(7),
+          b(8),
+          QStringLiteral("Temin"),
+          QStringLiteral("Vorlauf"),
+          b(9),
+          b(10),
+          b(11),
+          b(12)};
+}
+
+QPushButton* knopf(QWidget* eltern, const char* name, const QString& text) {
+  auto* k = new QPushButton(text, eltern);
+  k->setObjectName(QLatin1String(name));
+  k->setAutoDefault(false);
+  return k;
+}
+
+}  // namespace
+
+QByteArray Exportdaten(const TFilterGrid& grid) {
+  // The cells are read in the order they were filled, which is the order
+  // their texts lie in memory; the lines are then put in the order shown.
+  QByteArray zeilen;
+  zeilen.reserve(qsizetype(grid.RowCount()) * 100);
+  std::vector<qsizetype> anfang(size_t(std::max(grid.RowCount(), 0)) + 1);
+  grid.forEachStoredRow([&](int gespeichert, const QString* zellen, int anzahl) {
+    anfang[size_t(gespeichert)] = zeilen.size();
+    // One character becomes at most one byte: room for the whole line first,
+    // then cut to what was written.
+    qsizetype bedarf = 2;
+    for (int c = 1; c < anzahl; ++c) bedarf += zellen[c].size() + 1;
+    const qsizetype start = zeilen.size();
+    zeilen.resize(start + bedarf);
+    char* const basis = zeilen.data();
+    char* ziel = basis + start;
+    for (int c = 1; c < anzahl; ++c) {
+      const QStringView text = beschnitten(zellen[c]);
+      const QChar* z = text.data();
+      const QChar* const ende = z + text.size();
+      for (; z < ende; ++z) {
+        char32_t u = z->unicode();
+        if (u >= U' ' && u < 0x80) {
+          *ziel++ = u == U'#' ? '?' : char(u);
+          continue;
+        }
+        if (z->isHighSurrogate() && z + 1 < ende && z[1].isLowSurrogate()) {
+          u = QChar::surrogateToUcs4(z[0], z[1]);
+          ++z;
+        }
+        *ziel++ = u < U' ' ? ' ' : char(cp1252::fromUnicode(u));
+      }
+      *ziel++ = '#';
+    }
+    *ziel++ = '\r';
+    *ziel++ = '\n';
+    zeilen.resize(ziel - basis);
+  });
+  anfang.back() = zeilen.size();
+
+  const std::vector<int> folge = grid.shownOrder();
+  bool wie_gespeichert = true;
+  for (size_t i = 0; i < folge.size() && wie_gespeichert; ++i) wie_gespeichert = folge[i] == int(i);
+  if (wie_gespeichert) return zeilen;
+  QByteArray daten;
+  daten.reserve(zeilen.size());
+  for (const int s : folge)
+    daten.append(zeilen.constData() + anfang[size_t(s)], anfang[size_t(s) + 1] - anfang[size_t(s)]);
+  return daten;
+}
+
+QString Exportname(const QString& name) {
+  if (name.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)) return name;
+  return name + QStringLiteral(".csv");
+}
+
+Tbearbeiten::Tbearbeiten(QWidget* parent) : QWidget(parent, Qt::Window) {
+  bearbeiten = this;
+  setObjectName(QStringLiteral("bearbeiten"));
+
+  FilterGrid1 = new TFilterGrid(this);
+  FilterGrid1->setObjectName(QStringLiteral("FilterGrid1"));
+  FilterGrid1->setColCount(kSpalten);
+  FilterGrid1->setRowCount(2);
+  FilterGrid1->setFixedRows(1);
+  FilterGrid1->setOptions(goFixedLines | goCellLines | goRowSelect);
+  FilterGrid1->setSortMouseEd(true);
+  FilterGrid1->setSortierenEd(true);
+  FilterGrid1->setShowSortIcon(true);
+  FilterGrid1->setOnRowColor([this](const TFilterGrid&, TGridDrawState state, int, int, TCellLook& look) {
+    FilterGrid1RowColorProc(state, look);
+  });
+
+  Panel1 = new QFrame(this);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setFrameShape(QFrame::StyledPanel);
+  Button1 = knopf(Panel1, "Button1", QStringLiteral("Bearbeiten >>"));
+  Button2 = knopf(Panel1, "Button2", QStringLiteral("Beenden"));
+  Button3 = knopf(Panel1, "Button3", QStringLiteral("Hilfe"));
+  Button4 = knopf(Panel1, "Button4", QStringLiteral("Export nach *.csv"));
+  // Four equal buttons, 5 pixels apart; "Hilfe" starts 5 pixels left of
+  // the middle, so the row sits 7.5 pixels left of centre: the right margin
+  // is 15 pixels wider than the left one.
+  int breite = 0;
+  for (QPushButton* k : {Button1, Button2, Button3, Button4}) breite = std::max(breite, k->sizeHint().width());
+  auto* leiste = new QHBoxLayout(Panel1);
+  leiste->setContentsMargins(5, 8, 20, 8);
+  leiste->setSpacing(5);
+  leiste->addStretch(1);
+  for (QPushButton* k : {Button1, Button2, Button3, Button4}) {
+    k->setMinimumSize(std::max(breite, 110), 35);
+    leiste->addWidget(k);
+  }
+  leiste->addStretch(1);
+
+  auto* aufbau = new QVBoxLayout(this);
+  aufbau->setContentsMargins(0, 0, 0, 0);
+  aufbau->setSpacing(0);
+  aufbau->addWidget(FilterGrid1, 1);
+  aufbau->addWidget(Panel1);
+
+  // The context menu offers its entries without commands.
+  PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+  PopupMenu1->addAction(QStringLiteral("Sortieren"));
+  PopupMenu1->addSeparator();
+  for (const char* eintrag : {"Wohnung", "Rubrik", "Bezeichnung", "Preis", "Gekauft bei", "Bild Beleg", "Sonstiges",
+                              "Hersteller", "Kundendienst"})
+    PopupMenu1->addAction(QString::fromUtf8(eintrag));
+  PopupMenu1->addSeparator();
+  PopupMenu1->addAction(QStringLiteral("Spaltenbreite Grundeinstellung"));
+  FilterGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(FilterGrid1, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& pos) { PopupMenu1->popup(FilterGrid1->viewport()->mapToGlobal(pos)); });
+
+  connect(FilterGrid1, &TFilterGrid::Click, this, &Tbearbeiten::FilterGrid1Click);
+  connect(FilterGrid1, &TFilterGrid::DblClick, this, &Tbearbeiten::FilterGrid1DblClick);
+  connect(Button1, &QPushButton::clicked, this, &Tbearbeiten::Button1Click);
+  connect(Button2, &QPushButton::clicked, this, &Tbearbeiten::Button2Click);
+  connect(Button3, &QPushButton::clicked, this, &Tbearbeiten::Button3Click);
+  connect(Button4, &QPushButton::clicked, this, &Tbearbeiten::Button4Click);
+  connect(&files::WriteNotifier::instance(), &files::WriteNotifier::written, this, &Tbearbeiten::Datei_geschrieben);
+
+  Exportdatei_waehlen = [this](const QString& filter) {
+    return QFileDialog::getSaveFileName(this, QString(), QString(), filter, nullptr, QFileDialog::DontConfirmOverwrite);
+  };
+
+  FormCreate();
+}
+
+Tbearbeiten::~Tbearbeiten() {
+  if (bearbeiten == this) bearbeiten = nullptr;
+}
+
+void Tbearbeiten::FormCreate() {
+  const QScreen* bildschirm = QGuiApplication::primaryScreen();
+  if (bildschirm) setGeometry(bildschirm->availableGeometry());
+}
+
+// --- filling ------------------------------------------------------------------------
+
+void Tbearbeiten::daten_ansehen() {
+  Satznummer = 0;
+  fuellen(Ansicht::Objekt, AktivesObjekt, AktiveWohnung);
+}
+
+void Tbearbeiten::wohnung_ansehen() {
+  Satznummer = 0;
+  if (fuellen(Ansicht::Wohnung, AktivesObjekt, AktiveWohnung) == 0) {
+    messages::information(kKeineDaten);
+    Datenbild_wieder_zeigen();
+    return;
+  }
+  showMaximized();
+  raise();
+  activateWindow();
+}
+
+int Tbearbeiten::fuellen(Ansicht ansicht, const QString& haus, const QString& wohnung) {
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  ansicht_ = ansicht;
+  haus_ = haus;
+  wohnung_ = wohnung;
+  dateipfad_ = Datenpfad(haus + QStringLiteral(".kvd"));
+  gefuellt_ = true;
+  const bool objektansicht = ansicht == Ansicht::Objekt;
+
+  const Listenaussehen aussehen = Aussehen_holen ? Aussehen_holen() : Listenaussehen{};
+  if (aussehen.Umrandung.isValid()) {
+    QPalette p = Panel1->palette();
+    p.setColor(QPalette::Window, aussehen.Umrandung);
+    Panel1->setPalette(p);
+    Panel1->setAutoFillBackground(true);
+  }
+
+  TFilterGrid& grid = *FilterGrid1;
+  grid.setRowCount(grid.FixedRows() + 1);
+  grid.clearCells();
+  grid.setRow(grid.FixedRows());
+  const QStringList titelzeile = titel(objektansicht);
+  for (int c = 0; c < kSpalten; ++c) grid.setCells(c, 0, titelzeile[c]);
+
+  const QString waehrung = Optionen.text(Optionssatz::Waehrungstext);
+  const RecordScan scan(dateipfad_, Objektsatz::Size);
+  int gefunden = 0;
+  for (qint64 i = 0; i < scan.count(); ++i) {
+    const char* satz = scan.record(i);
+    if (!objektansicht && readText(satz, Objektsatz::Wohnung) != wohnung) continue;
+    if (gefunden > 0) grid.setRowCount(grid.RowCount() + 1);
+    const int r = grid.FixedRows() + gefunden;
+    ++gefunden;
+    const auto links = [&](int c, TextField f, int breite) { grid.setCells(c, r, gepolstert(satz, f, breite, true)); };
+    const auto rechts = [&](int c, TextField f, int breite) {
+      grid.setCells(c, r, gepolstert(satz, f, breite, false));
+    };
+    const double betrag = readDouble(satz, Objektsatz::Betrag);
+    grid.setCells(0, r, QString::number(i + 1).rightJustified(5));
+    links(1, Objektsatz::Wohnung, 25);
+    links(2, Objektsatz::Rubrik, 25);
+    links(3, Objektsatz::Bezeichnung, 25);
+    links(4, Objektsatz::Zahlungspartner, 25);
+    grid.setCells(5, r,
+                  objektansicht ? numbers::formatM(betrag, 12, 2, waehrung)
+                                : numbers::formatN(betrag, 12, 2) + QLatin1Char(' ') + waehrung);
+    rechts(6, Objektsatz::Datum, 10);
+    rechts(7, Objektsatz::Termindatum, 10);
+    links(8, Objektsatz::Belegbild, 25);
+    grid.setCells(9, r,
+                  (readInt32(satz, Objektsatz::Termin_ueberwacht) == 1 ? QStringLiteral("Ja") : QStringLiteral("Nein"))
+                      .rightJustified(4));
+    grid.setCells(10, r, QString::number(readInt32(satz, Objektsatz::Vorlauf)).rightJustified(4));
+    rechts(11, Objektsatz::Sonstiges, 15);
+    links(12, Objektsatz::Hersteller, 25);
+    links(13, Objektsatz::Kundendienst, 25);
+    links(14, Objektsatz::Bemerkung, 40);
+  }
+  zeilen_ = gefunden;
+  QGuiApplication::restoreOverrideCursor();
+
+  Spalten_gestalten(ansicht);
+  auswahlschrift_ = aussehen.Auswahlzeile_Schrift;
+  for (int c = 0; c < kSpalten; ++c) {
+    NewColFeatures(grid, c, aussehen.Kopfgroesse, aussehen.Datengroesse, aussehen.Kopfschrift, aussehen.Kopfgrund,
+                   aussehen.Datenschrift, c == 0 ? aussehen.Kopfgrund : aussehen.Datengrund, alZentriert,
+                   aussehen.Kopfschriftart, aussehen.Datenschriftart);
+  }
+  grid.ColInfo_Set();
+
+  if (objektansicht) {
+    grid.setSortierCols(Beschriftungen.slot(1));
+    grid.setSortDirection(sdAufsteigend);
+    grid.SortiereIndex();
+  }
+  return gefunden;
+}
+
+void Tbearbeiten::Spalten_gestalten(Ansicht ansicht) {
+  const std::array<Merkmal, kSpalten> m = merkmale(ansicht == Ansicht::Objekt);
+  for (int c = 0; c < kSpalten; ++c) NewColFeatures1(*FilterGrid1, c, m[size_t(c)].ausrichtung, m[size_t(c)].typ);
+}
+
+void Tbearbeiten::NewColFeatures(TFilterGrid& grid, int spalte, int titelGroesse, int datenGroesse,
+                                 const QColor& titelSchrift, const QColor& titelGrund, const QColor& datenSchrift,
+                                 const QColor& datenGrund, int titelAusrichtung, const QString& titelSchriftart,
+                                 const QString& datenSchriftart) {
+  // The data alignment stays as it is; NewColFeatures1 sets it.
+  Spalte_gestalten(grid, spalte, titelGroesse, datenGroesse, titelSchrift, titelGrund, datenSchrift, datenGrund,
+                   titelAusrichtung, -1, titelSchriftart, datenSchriftart);
+}
+
+void Tbearbeiten::NewColFeatures1(TFilterGrid& grid, int spalte, int datenAusrichtung, char typ) {
+  Spaltenart_setzen(grid, spalte, datenAusrichtung, typ);
+}
+
+void Tbearbeiten::FilterGrid1RowColorProc(TGridDrawState state, TCellLook& look) const {
+  if ((state.gdSelected || state.gdFocused) && auswahlschrift_.isValid()) look.FontColor = auswahlschrift_;
+}
+
+// --- keeping the numbers true -------------------------------------------------------
+
+void Tbearbeiten::Datei_geschrieben(const QString& pfad) {
+  if (!gefuellt_ || !isVisible() || !files::samePath(pfad, dateipfad_)) return;
+  // Several writes in a row (one booking per flat) refresh once.
+  if (auffrischen_geplant_) return;
+  auffrischen_geplant_ = true;
+  QTimer::singleShot(0, this, &Tbearbeiten::auffrischen);
+}
+
+void Tbearbeiten::auffrischen() {
+  auffrischen_geplant_ = false;
+  if (!isVisible()) return;
+  const int spalte = FilterGrid1->sortedColumn();
+  const TSortDirection richtung = FilterGrid1->SortDirection();
+  // A dialog working on a booking keeps its number; the list's own choice
+  // is gone with the old rows.
+  const qint32 satz = Satznummer;
+  fuellen(ansicht_, haus_, wohnung_);
+  Satznummer = satz;
+  if (spalte >= 0) FilterGrid1->sortBy(spalte, richtung);
+  Button1->setEnabled(false);
+}
+
+// --- events -------------------------------------------------------------------------
+
+void Tbearbeiten::FilterGrid1Click() {
+  const QStringList zellen = FilterGrid1->Rows(FilterGrid1->Row());
+  Satznummer = zellen.isEmpty() ? 0 : zellen.front().trimmed().toInt();
+  const QList<QAction*> eintraege = PopupMenu1->actions();
+  // After "Sortieren", the separator, "Wohnung" and "Rubrik".
+  if (eintraege.size() > 4) eintraege[4]->setText(Beschriftungen.slot(3));
+  FilterGrid1->setOptions(FilterGrid1->Options() | goColSizing);
+  // The empty row of an empty list names no booking.
+  Button1->setEnabled(zeilen_ > 0);
+}
+
+void Tbearbeiten::Button1Click() {
+  zum_aendern_ = true;
+  close();
+  zum_aendern_ = false;
+  if (Datenbild_verbergen) Datenbild_verbergen();
+  if (Satznummer == 0) Satznummer = FilterGrid1->Cells(0, FilterGrid1->FixedRows()).trimmed().toInt();
+  if (Satznummer == 0) Satznummer = 1;
+  if (Aendern_oeffnen)
+    Aendern_oeffnen();
+  else
+    Datenbild_wieder_zeigen();
+}
+
+void Tbearbeiten::FilterGrid1DblClick() {
+  if (zeilen_ > 0) Button1Click();
+}
+
+void Tbearbeiten::Button2Click() {
+  close();
+  Titel_setzen();
+}
+
+void Tbearbeiten::Button3Click() {
+  int kontext = 0;
+  switch (Ansichtsart) {
+    case 1: kontext = 750; break;
+    case 2: kontext = 850; break;
+    case 3: kontext = 900; break;
+    default: return;
+  }
+  if (Hilfe_aufrufen) Hilfe_aufrufen(kontext);
+}
+
+void Tbearbeiten::Button4Click() {
+  if (!QFileInfo::exists(dateipfad_)) return;
+  const QString gewaehlt = Exportdatei_waehlen ? Exportdatei_waehlen(kExportfilter) : QString();
+  if (!(gewaehlt > QStringLiteral(" "))) return;
+  // A failed write has been reported and leaves no file behind.
+  QSaveFile datei(Exportname(gewaehlt));
+  if (!files::openRewrite(datei)) return;
+  datei.write(Exportdaten(*FilterGrid1));
+  if (!files::commitRewrite(datei)) return;
+  messages::information(kExportiert);
+}
+
+void Tbearbeiten::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  if (!zum_aendern_) Datenbild_wieder_zeigen();
+}

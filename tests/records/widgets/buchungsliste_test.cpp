@@ -1,0 +1,370 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTest>
+#include <vector>
+
+#include "platform/core/files.h"
+#include "platform/core/record_file.h"
+#include "records/core/beschriftung.h"
+#include "records/core/datenhaltung.h"
+#include "records/core/objektdatei.h"
+#include "records/core/optionen.h"
+#include "records/widgets/buchungsliste.h"
+#include "tests/support/dialog_test.h"
+#include "tests/support/file_size_limit.h"
+
+namespace {
+
+struct Buchung {
+  const char16_t* wohnung;
+  const char16_t* bezeichnung;
+  double betrag;
+  const char16_t* datum;
+  const char16_t* bemerkung = u"";
+};
+
+Objektsatz satz(const Buchung& b) {
+  Objektsatz s;
+  s.setText(Objektsatz::Wohnung, QString::fromUtf16(b.wohnung));
+  s.setText(Objektsatz::Rubrik, QStringLiteral("Heizung"));
+  s.setText(Objektsatz::Bezeichnung, QString::fromUtf16(b.bezeichnung));
+  s.setText(Objektsatz::Zahlungspartner, QStringLiteral("Müller"));
+  s.setNumber(Objektsatz::Betrag, b.betrag);
+  s.setText(Objektsatz::Datum, QString::fromUtf16(b.datum));
+  s.setText(Objektsatz::Termindatum, QStringLiteral("  .  .    "));
+  s.setText(Objektsatz::Bemerkung, QString::fromUtf16(b.bemerkung));
+  return s;
+}
+
+const QString kExportiert = QStringLiteral(" Die Daten wurden exportiert.  ");
+
+class BookingListTest : public DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    Menuetexte_anlegen();
+    opt_anlegen();
+    AktivesObjekt = QStringLiteral("Haus");
+    AktiveWohnung = QStringLiteral("EG");
+    liste_ = std::make_unique<Tbearbeiten>();
+    liste_->Exportdatei_waehlen = [this](const QString&) { return exportname_; };
+  }
+  void TearDown() override {
+    liste_.reset();
+    DialogTest::TearDown();
+  }
+
+  void speichern(const std::vector<Buchung>& buchungen, const QString& datei = QStringLiteral("Haus.kvd")) {
+    QByteArray bytes;
+    for (const Buchung& b : buchungen) bytes += satz(b).bytes();
+    writeFile(datei, bytes);
+  }
+  // The cells of one column, data rows top to bottom, trimmed.
+  QStringList spalte(int c) const {
+    QStringList out;
+    const TFilterGrid& g = *liste_->FilterGrid1;
+    for (int r = g.FixedRows(); r < g.RowCount(); ++r) out << g.Cells(c, r).trimmed();
+    return out;
+  }
+  QStringList meldungen() const {
+    QStringList out;
+    for (const messages::Box& b : answerer_.shown) out << b.text;
+    return out;
+  }
+
+  std::unique_ptr<Tbearbeiten> liste_;
+  QString exportname_;
+};
+
+// Record 1 is dated last but sorts first by flat; amounts of both signs and
+// widths that sort differently as texts.
+const std::vector<Buchung> kDrei = {
+    {u"OG", u"Öl", -1234.56, u"15.03.2024"},
+    {u"EG", u"Miete", 200.0, u"01.02.2023"},
+    {u"EG", u"Strom", -5.0, u"10.01.2024"},
+};
+
+TEST_F(BookingListTest, HouseViewShowsEveryBookingSortedByTheUnitTerm) {
+  speichern(kDrei);
+  liste_->daten_ansehen();
+  const TFilterGrid& g = *liste_->FilterGrid1;
+
+  ASSERT_EQ(g.ColCount(), 15);
+  const QStringList titel = g.Rows(0);
+  EXPECT_EQ(titel, (QStringList{"Nr.", "Wohnung", "Rubrik", "Bezeichnung", "Gezahlt an / Erhalten von", "Betrag",
+                                "Gekauft am", "Termindatum", "Bild Beleg", "Temin", "Vorlauf", "Sonstiges",
+                                "Hersteller", "Kundendienst", "Bemerkung"}));
+  EXPECT_EQ(spalte(0), (QStringList{"2", "3", "1"}));
+  EXPECT_EQ(spalte(1), (QStringList{"EG", "EG", "OG"}));
+
+  // The row of record 1, as displayed: padded, never cut.
+  const QStringList zeile = g.Rows(3);
+  EXPECT_EQ(zeile[0], QStringLiteral("    1"));
+  EXPECT_EQ(zeile[1], QStringLiteral("OG").leftJustified(25));
+  EXPECT_EQ(zeile[5], QStringLiteral("-1.234,56 €").rightJustified(12));
+  EXPECT_EQ(zeile[6], QStringLiteral("15.03.2024"));
+  EXPECT_EQ(zeile[7], QStringLiteral("  .  .    "));
+  EXPECT_EQ(zeile[9], QStringLiteral("Nein"));
+  EXPECT_EQ(zeile[10], QStringLiteral("   0"));
+  EXPECT_EQ(zeile[14], QString().leftJustified(40));
+  EXPECT_EQ(Satznummer, 0);
+}
+
+TEST_F(BookingListTest, TitleClickSortsDatesAndAmountsByValue) {
+  speichern(kDrei);
+  liste_->daten_ansehen();
+  liste_->show();
+  TFilterGrid& g = *liste_->FilterGrid1;
+  struct Fall {
+    int spalte;
+    QStringList nummern;
+  };
+  const Fall faelle[] = {
+      {6, {"2", "3", "1"}},  // by date, not by the text "01.02." < "10.01." < "15.03."
+      {5, {"1", "3", "2"}},  // -1.234,56 < -5,00 < 200,00
+      {5, {"2", "3", "1"}},  // the second click reverses
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.spalte);
+    g.applyPendingChanges();
+    QHeaderView* kopf = g.horizontalHeader();
+    const QPoint mitte(kopf->sectionViewportPosition(f.spalte) + kopf->sectionSize(f.spalte) / 2, kopf->height() / 2);
+    QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {}, mitte);
+    EXPECT_EQ(spalte(0), f.nummern);
+  }
+}
+
+TEST_F(BookingListTest, FlatViewListsOnlyTheActiveFlatExactly) {
+  speichern({{u"EG", u"a", -1.5, u"01.01.2024"},
+             {u"eg", u"b", 2.0, u"02.01.2024"},
+             {u"OG", u"c", 3.0, u"03.01.2024"},
+             {u"EG", u"d", 4.0, u"04.01.2024"}});
+  liste_->wohnung_ansehen();
+  const TFilterGrid& g = *liste_->FilterGrid1;
+  EXPECT_TRUE(liste_->isVisible());
+  EXPECT_EQ(g.Cells(0, 0), QStringLiteral("Nr"));
+  EXPECT_EQ(spalte(0), (QStringList{"1", "4"}));
+  EXPECT_EQ(spalte(3), (QStringList{"a", "d"}));
+  EXPECT_EQ(g.Cells(5, 1), QStringLiteral("       -1,50 €"));
+  EXPECT_TRUE(answerer_.shown.isEmpty());
+}
+
+TEST_F(BookingListTest, FlatWithoutBookingsSaysSoAndStaysClosed) {
+  speichern({{u"OG", u"a", 1.0, u"01.01.2024"}});
+  liste_->wohnung_ansehen();
+  EXPECT_FALSE(liste_->isVisible());
+  EXPECT_EQ(meldungen(), QStringList{"      Keine Daten vorhanden.      \n                                        "});
+  EXPECT_EQ(liste_->FilterGrid1->RowCount(), 2);
+}
+
+TEST_F(BookingListTest, EditOpensTheBookingNumberedInColumnZero) {
+  speichern(kDrei);
+  int geoeffnet = 0;
+  liste_->Aendern_oeffnen = [&] { ++geoeffnet; };
+  struct Fall {
+    const char* name;
+    int zeile;  // clicked data row, 0 for none
+    bool doppelt;
+    qint32 satznummer;
+  };
+  const Fall faelle[] = {
+      {"third row after the sort", 3, false, 1},
+      {"double click", 2, true, 3},
+      {"no row clicked: row 1", 0, false, 2},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    liste_->daten_ansehen();
+    liste_->show();
+    QCoreApplication::processEvents();
+    TFilterGrid& g = *liste_->FilterGrid1;
+    if (f.zeile > 0) {
+      const QModelIndex zelle = g.model()->index(f.zeile - 1, 3);
+      const QPoint p = g.visualRect(zelle).center();
+      if (f.doppelt) {
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, p);
+        QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, p);
+      } else {
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, p);
+        EXPECT_TRUE(liste_->Button1->isEnabled());
+        liste_->Button1->click();
+      }
+    } else {
+      liste_->Button1Click();
+    }
+    EXPECT_EQ(Satznummer, f.satznummer);
+    EXPECT_FALSE(liste_->isVisible());
+    EXPECT_EQ(geoeffnet, 1);
+    geoeffnet = 0;
+  }
+}
+
+TEST_F(BookingListTest, BottomButtonsSitAroundTheMiddleFiveApart) {
+  liste_->resize(1000, 600);
+  liste_->show();
+  QCoreApplication::processEvents();
+  const int h = liste_->Panel1->width() / 2;
+  const int w = liste_->Button1->width();
+  for (QPushButton* k : {liste_->Button2, liste_->Button3, liste_->Button4}) ASSERT_EQ(k->width(), w);
+  const std::pair<QPushButton*, int> faelle[] = {
+      {liste_->Button1, h - (2 * w + 15)},
+      {liste_->Button2, h - (w + 10)},
+      {liste_->Button3, h - 5},
+      {liste_->Button4, h + w},
+  };
+  for (const auto& [knopf, x] : faelle) {
+    SCOPED_TRACE(knopf->text().toStdString());
+    EXPECT_NEAR(knopf->x(), x, 1);
+  }
+}
+
+TEST_F(BookingListTest, HelpContextFollowsTheViewKind) {
+  int kontext = -1;
+  liste_->Hilfe_aufrufen = [&](int k) { kontext = k; };
+  const std::pair<qint32, int> faelle[] = {{1, 750}, {2, 850}, {3, 900}, {0, -1}, {4, -1}};
+  for (const auto& [art, erwartet] : faelle) {
+    SCOPED_TRACE(art);
+    kontext = -1;
+    Ansichtsart = art;
+    liste_->Button3->click();
+    EXPECT_EQ(kontext, erwartet);
+  }
+}
+
+TEST_F(BookingListTest, ExportWritesTitleAndRowsInCp1252WithCrLf) {
+  speichern({{u"EG", u"Öl für März", -1234.56, u"15.03.2024", u"  Notiz  "}, {u"EG", u"Miete", 200.0, u"01.02.2023"}});
+  liste_->daten_ansehen();
+  exportname_ = path(QStringLiteral("liste"));
+  liste_->Button4->click();
+
+  EXPECT_EQ(meldungen(), QStringList{kExportiert});
+  const QByteArray bytes = readFile(QStringLiteral("liste.csv"));
+  // CR LF behind every line, the last one included, and no other line break.
+  ASSERT_TRUE(bytes.endsWith("#\r\n"));
+  EXPECT_EQ(bytes.count('\n'), 3);
+  EXPECT_EQ(bytes.count("\r\n"), 3);
+  const QList<QByteArray> zeilen = bytes.chopped(2).split('\n');
+  ASSERT_EQ(zeilen.size(), 3);
+  for (const QByteArray& z : zeilen) EXPECT_EQ(z.count('#'), 14) << z.constData();
+  EXPECT_TRUE(zeilen[0].startsWith("Wohnung#Rubrik#Bezeichnung#Gezahlt an / Erhalten von#Betrag#"));
+  // Sorted by flat, then file order; record numbers are not written.
+  EXPECT_EQ(zeilen[1], QByteArray("EG#Heizung#\xD6l f\xFCr M\xE4rz#M\xFCller#-1.234,56 \x80#15.03.2024#.  .#"
+                                  "#Nein#0####Notiz#\r"));
+  EXPECT_TRUE(zeilen[2].startsWith("EG#Heizung#Miete#M\xFCller#200,00 \x80#01.02.2023#"));
+}
+
+TEST_F(BookingListTest, ExportKeepsACsvNameInAnyCase) {
+  const std::pair<const char*, const char*> faelle[] = {
+      {"Liste.CSV", "Liste.CSV"},
+      {"liste.csv", "liste.csv"},
+      {"a.csv.txt", "a.csv.txt.csv"},
+      {"daten", "daten.csv"},
+  };
+  for (const auto& [gewaehlt, erwartet] : faelle) {
+    SCOPED_TRACE(gewaehlt);
+    EXPECT_EQ(Exportname(QString::fromLatin1(gewaehlt)), QString::fromLatin1(erwartet));
+  }
+  speichern(kDrei);
+  liste_->daten_ansehen();
+  exportname_ = path(QStringLiteral("Liste.CSV"));
+  liste_->Button4Click();
+  EXPECT_EQ(QDir(Datenordner).entryList({"Liste*"}), QStringList{"Liste.CSV"});
+}
+
+TEST_F(BookingListTest, HashAndLineBreakInACellCannotShiftTheColumns) {
+  speichern({{u"EG", u"Rohr #3", 1.0, u"01.01.2024", u"a\r\nb"}});
+  liste_->daten_ansehen();
+  const QList<QByteArray> zeilen = Exportdaten(*liste_->FilterGrid1).split('\n');
+  ASSERT_EQ(zeilen.size(), 3);  // two lines and nothing behind the last line break
+  EXPECT_EQ(zeilen[1].count('#'), 14);
+  EXPECT_TRUE(zeilen[1].contains("#Rohr ?3#"));
+  EXPECT_TRUE(zeilen[1].endsWith("#a  b#\r"));
+}
+
+TEST_F(BookingListTest, FailedExportIsReportedAndLeavesNoFile) {
+  speichern(kDrei);
+  liste_->daten_ansehen();
+  struct Fall {
+    const char* name;
+    QString datei;
+    bool begrenzt;
+  };
+  const Fall faelle[] = {
+      {"folder missing", path(QStringLiteral("fehlt/liste.csv")), false},
+      {"disk full", path(QStringLiteral("voll.csv")), true},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    writeErrors_.clear();
+    answerer_.shown.clear();
+    exportname_ = f.datei;
+    {
+      std::optional<FileSizeLimit> grenze;
+      if (f.begrenzt) {
+        grenze.emplace(40);
+        ASSERT_TRUE(grenze->ok());
+      }
+      liste_->Button4Click();
+    }
+    EXPECT_EQ(writeErrors_.size(), 1);
+    EXPECT_FALSE(meldungen().contains(kExportiert));
+    EXPECT_FALSE(QFile::exists(f.datei));
+  }
+}
+
+TEST_F(BookingListTest, ExportNeedsTheBookingFileAndAName) {
+  speichern(kDrei);
+  liste_->daten_ansehen();
+  for (const char* name : {"", " "}) {
+    SCOPED_TRACE(name);
+    exportname_ = QString::fromLatin1(name);
+    liste_->Button4Click();
+  }
+  QFile::remove(path(QStringLiteral("Haus.kvd")));
+  exportname_ = path(QStringLiteral("x.csv"));
+  liste_->Button4Click();
+  EXPECT_TRUE(answerer_.shown.isEmpty());
+  EXPECT_FALSE(QFile::exists(exportname_));
+}
+
+TEST_F(BookingListTest, OpenListFollowsWritesToItsHouseOnly) {
+  speichern(kDrei);
+  speichern(kDrei, QStringLiteral("Anderes.kvd"));
+  liste_->wohnung_ansehen();
+  TFilterGrid& g = *liste_->FilterGrid1;
+  g.sortBy(5, sdAbsteigend);
+  ASSERT_EQ(spalte(0), (QStringList{"2", "3"}));
+
+  // The file changes behind the list's back; a write to another house is no reason to look.
+  speichern({{u"EG", u"neu", 50.0, u"01.01.2020"}, kDrei[0], kDrei[1], kDrei[2]});
+  files::WriteNotifier::instance().announce(path(QStringLiteral("Anderes.kvd")));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(spalte(0), (QStringList{"2", "3"}));
+
+  // A booking stored in date order goes first: every number behind it moves.
+  speichern(kDrei);
+  Neuer_Objektsatz = satz({u"EG", u"neu", 50.0, u"01.01.2020"});
+  ASSERT_TRUE(Objektsatz_speichern());
+  Satznummer = 7;
+  QCoreApplication::processEvents();
+  EXPECT_EQ(spalte(0), (QStringList{"3", "1", "4"}));  // the flat view, sorted by amount descending
+  EXPECT_EQ(g.Cells(0, 0), QStringLiteral("Nr"));
+  EXPECT_EQ(Satznummer, 7);
+  EXPECT_FALSE(liste_->Button1->isEnabled());
+}
+
+TEST_F(BookingListTest, ClosedListDoesNotRefill) {
+  speichern(kDrei);
+  liste_->daten_ansehen();
+  speichern({kDrei[0]});
+  files::WriteNotifier::instance().announce(path(QStringLiteral("Haus.kvd")));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(spalte(0).size(), 3);
+}
+
+}  // namespace
