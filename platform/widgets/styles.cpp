@@ -1,6 +1,8 @@
 #include "platform/widgets/styles.h"
 
 #include <QApplication>
+#include <QColorDialog>
+#include <QWidget>
 #include <QColor>
 #include <QPalette>
 #include <QStyle>
@@ -274,3 +276,27 @@ QString apply(const QString& name) {
 }
 
 }  // namespace styles
+
+QColor Farbe(qint32 wert) { return QColor(wert & 0xFF, (wert >> 8) & 0xFF, (wert >> 16) & 0xFF); }
+
+qint32 Farbwert(const QColor& farbe) {
+  const QColor rgb = farbe.toRgb();
+  return qint32(rgb.red() | rgb.green() << 8 | rgb.blue() << 16);
+}
+
+void Eigene_Farben_setzen(std::span<const std::optional<qint32>> farben) {
+  const int n = std::min(int(farben.size()), QColorDialog::customCount());
+  for (int i = 0; i < n; ++i)
+    QColorDialog::setCustomColor(i, farben[size_t(i)] ? Farbe(*farben[size_t(i)]) : QColor(Qt::white));
+}
+
+void Hintergrund_setzen(QWidget* w, std::optional<qint32> farbwert) {
+  w->setAutoFillBackground(true);
+  if (!farbwert) {
+    w->setPalette(QPalette());
+    return;
+  }
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, Farbe(*farbwert));
+  w->setPalette(p);
+}

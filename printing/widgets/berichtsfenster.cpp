@@ -15,7 +15,9 @@
 #include <cmath>
 
 #include "platform/widgets/messages.h"
+#include "platform/widgets/styles.h"
 #include "records/core/datenhaltung.h"
+#include "records/core/farben.h"
 #include "records/core/hauptfenster_dienste.h"
 #include "records/core/objektstamm.h"
 
@@ -314,6 +316,15 @@ TForm14::TForm14(QWidget* parent) : QDialog(parent) {
   resize(1000, 800);
   setWindowState(Qt::WindowMaximized);
   knoepfe_legen();
+}
+
+TForm14* TForm14::Bericht_zeigen(void (TForm14::*bericht)(), bool leiste_faerben) {
+  auto* fenster = new TForm14(Hauptfenster());
+  fenster->setAttribute(Qt::WA_DeleteOnClose);
+  if (leiste_faerben) Hintergrund_setzen(fenster->Panel1, Rollenfarbe(Farbsatz::Umrandung));
+  (fenster->*bericht)();
+  fenster->show();
+  return fenster;
 }
 
 TForm14::~TForm14() {

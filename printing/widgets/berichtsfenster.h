@@ -105,6 +105,12 @@ class TForm14 : public QDialog {
   explicit TForm14(QWidget* parent = nullptr);
   ~TForm14() override;
 
+  // The way every report is opened: a new report window, a child of the
+  // main window that frees itself when closed, its button bar in the border
+  // colour of the colour record (unless `leiste_faerben` is false);
+  // `bericht` draws all pages, then the window shows without blocking.
+  static TForm14* Bericht_zeigen(void (TForm14::*bericht)(), bool leiste_faerben = true);
+
   TNicePreview* NicePreview1 = nullptr;
   QWidget* Panel1 = nullptr;
   QPushButton* Button1 = nullptr;  // "Zwei Seiten"

@@ -195,3 +195,12 @@ void Stilname_lesen() {
 }
 
 bool style_speichern() { return textfile::writeLines(Datenpfad(kStildatei), {Stilname}); }
+
+bool Eigene_Farben_aktiv() { return Stilname.isEmpty() || Stilname == QLatin1String("Windows"); }
+
+std::optional<qint32> Eigene_Farbe(qint32 wert) {
+  if (!Eigene_Farben_aktiv()) return std::nullopt;
+  return wert;
+}
+
+std::optional<qint32> Rollenfarbe(Int32Field feld) { return Eigene_Farbe(Farbwerte.int32(feld)); }

@@ -126,6 +126,14 @@ class Farbsatz : public FixedRecord<1976> {
 extern Farbsatz Farbwerte;
 // The active visual style, "Windows" for the program's own colours.
 extern QString Stilname;
+// True while the program's own colours apply: no visual style, "Windows".
+// Under a named style the style's palette colours the windows.
+bool Eigene_Farben_aktiv();
+// The colour value a window gives a surface now: `wert` while the
+// program's own colours apply, none under a named style (the style's own).
+std::optional<qint32> Eigene_Farbe(qint32 wert);
+// The same for the colour of a field of Farbwerte.
+std::optional<qint32> Rollenfarbe(Int32Field feld);
 // 1 after a colour choice was cancelled; the caller sets it back to 0.
 extern qint32 Farbwahl_abgebrochen;
 

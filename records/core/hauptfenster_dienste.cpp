@@ -8,21 +8,29 @@ namespace {
 
 Hauptfenster_Dienste g_dienste;
 
-[[maybe_unused]] const bool kAngemeldet = Zuruecksetzen_anmelden([] { g_dienste = {}; });
+[[maybe_unused]] const bool kZurueckgesetzt = Zuruecksetzen_anmelden([] { g_dienste = {}; });
+
+template <class F, class... A>
+void rufen(const F& dienst, A&&... argumente) {
+  if (dienst) dienst(std::forward<A>(argumente)...);
+}
 
 }  // namespace
 
 void Hauptfenster_Dienste_setzen(Hauptfenster_Dienste dienste) { g_dienste = std::move(dienste); }
 
-void Titel_setzen() {
-  if (g_dienste.Titel_setzen) g_dienste.Titel_setzen();
-}
+Hauptfenster_Dienste Hauptfenster_Dienste_holen() { return g_dienste; }
 
-void Datenbild_wieder_zeigen() {
-  if (g_dienste.Datenbild_zeigen) g_dienste.Datenbild_zeigen();
-}
+QWidget* Hauptfenster() { return g_dienste.Fenster; }
+void Titel_setzen() { rufen(g_dienste.Titel_setzen); }
+void Datenbild_wieder_zeigen() { rufen(g_dienste.Datenbild_zeigen); }
+void Befehl_vorbereiten(bool titel_ausblenden) { rufen(g_dienste.Befehl_vorbereiten, titel_ausblenden); }
+void Hilfe_aufrufen(int kontext) { rufen(g_dienste.Hilfe, kontext); }
+void Bildschirm_auffrischen() { rufen(g_dienste.Bildschirm); }
+void Datenbild_Ueberschrift_setzen(const QString& text) { rufen(g_dienste.Datenbild_Ueberschrift, text); }
+void Buchungsliste_oeffnen() { rufen(g_dienste.Buchungsliste_oeffnen); }
 
 void Statustext_zeigen(const QString& text) {
-  if (g_dienste.Statustext) g_dienste.Statustext(text);
+  rufen(g_dienste.Statustext, text);
   if (QCoreApplication::instance()) QCoreApplication::processEvents();
 }

@@ -1,9 +1,12 @@
 #pragma once
-// What the windows need of the main window. The main window installs its
-// services once it exists; until then (and in tests that install none)
-// every call does nothing.
+// Everything a window needs of the main window, in one place. The main
+// window installs its services when it is created; until then (and in tests
+// that install none, or only some) a call does nothing. No window reaches
+// the main window any other way.
 #include <QString>
 #include <functional>
+
+class QWidget;
 
 struct Hauptfenster_Dienste {
   std::function<void(const QString&)> Statustext;  // status panel 0
@@ -11,12 +14,36 @@ struct Hauptfenster_Dienste {
   // The data screen back after a dialog (or the title labels when the
   // options switch the data screen off).
   std::function<void()> Datenbild_zeigen;
+  // The first step of every command: the data screen away, and with `true`
+  // the title labels too.
+  std::function<void(bool Titel_ausblenden)> Befehl_vorbereiten;
+  // The help file at a context number (0: its contents).
+  std::function<void(int Kontext)> Hilfe;
+  // The colours of the colour record read again and the data screen redrawn.
+  std::function<void()> Bildschirm;
+  // The caption of the data screen.
+  std::function<void(const QString&)> Datenbild_Ueberschrift;
+  // The main window's command that opens the booking list of the house.
+  std::function<void()> Buchungsliste_oeffnen;
+  // The main window itself: the parent of the windows a dialog creates.
+  QWidget* Fenster = nullptr;
 };
 void Hauptfenster_Dienste_setzen(Hauptfenster_Dienste dienste);
+// The services installed now (a test changes one of them).
+Hauptfenster_Dienste Hauptfenster_Dienste_holen();
 
+// The main window, null while there is none.
+QWidget* Hauptfenster();
 // Refresh of the main window's caption, status line and data screen.
 void Titel_setzen();
 // The main window's data screen back, as its command frame does after a dialog.
 void Datenbild_wieder_zeigen();
+// The data screen away (and the title labels with `titel_ausblenden`).
+void Befehl_vorbereiten(bool titel_ausblenden = false);
 // Shows a text in panel 0 of the status bar and lets it paint once.
 void Statustext_zeigen(const QString& text);
+// Opens the help at a context number.
+void Hilfe_aufrufen(int kontext);
+void Bildschirm_auffrischen();
+void Datenbild_Ueberschrift_setzen(const QString& text);
+void Buchungsliste_oeffnen();

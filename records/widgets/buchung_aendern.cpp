@@ -189,18 +189,16 @@ void TForm13::Vorbereiten() {
   Auswahllisten_fuellen();
   Wohnungsliste_fuellen();
   Belegliste_auffrischen();
-  if (Aussehen_holen) {
-    const Buchungsformular_Aussehen aussehen = Aussehen_holen();
-    Aussehen_setzen(aussehen);
-    // The flat is picked from its list, and looks like one.
-    QPalette p = aussehen.eigene_farben ? EWohnung->palette() : QPalette();
-    if (aussehen.eigene_farben) p.setColor(QPalette::Base, aussehen.listen_grund);
-    EWohnung->setPalette(p);
-    // The record bar is an inner surface like the group boxes.
-    QPalette leiste = aussehen.eigene_farben ? Panel3->palette() : QPalette();
-    if (aussehen.eigene_farben) leiste.setColor(QPalette::Window, aussehen.innenflaechen);
-    Panel3->setPalette(leiste);
-  }
+  const Buchungsformular_Aussehen aussehen = Eingabe_Aussehen();
+  Aussehen_setzen(aussehen);
+  // The flat is picked from its list, and looks like one.
+  QPalette p = aussehen.eigene_farben ? EWohnung->palette() : QPalette();
+  if (aussehen.eigene_farben) p.setColor(QPalette::Base, aussehen.listen_grund);
+  EWohnung->setPalette(p);
+  // The record bar is an inner surface like the group boxes.
+  QPalette leiste = aussehen.eigene_farben ? Panel3->palette() : QPalette();
+  if (aussehen.eigene_farben) leiste.setColor(QPalette::Window, aussehen.innenflaechen);
+  Panel3->setPalette(leiste);
   Beschriftungen_setzen();
   if (RadioButton2->isChecked()) Lgekauft_bei->setText(kErhalten);
   GroupBox5->setTitle(QStringLiteral("Bild Beleg"));
@@ -408,23 +406,7 @@ void TForm13::Button1Click() {
 
   // The booking keeps its own reserved bytes.
   Neuer_Objektsatz.assign(gezeigt_);
-  Neuer_Objektsatz.setText(Objektsatz::Wohnung, EWohnung->text());
-  Neuer_Objektsatz.setText(Objektsatz::Rubrik, ERubrik->text());
-  Neuer_Objektsatz.setText(Objektsatz::Bezeichnung, EBezeichnung->text());
-  Neuer_Objektsatz.setText(Objektsatz::Zahlungspartner, EGekauft_bei->text());
-  Neuer_Objektsatz.setText(Objektsatz::Belegbild, EBild_Beleg->text());
-  Neuer_Objektsatz.setText(Objektsatz::Sonstiges, ESonstiges->text());
-  Neuer_Objektsatz.setText(Objektsatz::Hersteller, EHersteller->text());
-  Neuer_Objektsatz.setText(Objektsatz::Kundendienst, EKundendienst->text());
-  Neuer_Objektsatz.setText(Objektsatz::Bemerkung, EBemerk->text());
-  Neuer_Objektsatz.setText(Objektsatz::Datum, DateEdit1->Text());
-  Neuer_Objektsatz.setText(Objektsatz::Termindatum, DateEdit2->Text());
-  // The direction decides the sign, whatever sign was typed.
-  Neuer_Objektsatz.setNumber(Objektsatz::Betrag, RadioButton1->isChecked() ? -std::abs(betrag) : std::abs(betrag));
-  const bool ueberwacht = CheckBox1->isChecked();
-  Neuer_Objektsatz.setInt32(Objektsatz::Vorlauf, ueberwacht ? RxSpinEdit1->value() : 0);
-  Neuer_Objektsatz.setInt32(Objektsatz::Termin_ueberwacht, ueberwacht ? 1 : 0);
-  Kontakte_in_Satz(Neuer_Objektsatz);
+  Eingaben_in_Satz(Neuer_Objektsatz, betrag);
 
   // Out of its old place and into its new one in a single rewrite.
   const bool ok = Objektsatz_ersetzen(Satznummer - 1);
@@ -438,7 +420,7 @@ void TForm13::Button1Click() {
   QDialog::accept();
   Verlassen();
   Datenbild_wieder_zeigen();
-  if (Liste_oeffnen) Liste_oeffnen();
+  Buchungsliste_oeffnen();
 }
 
 void TForm13::Button4Click() {
@@ -452,7 +434,7 @@ void TForm13::Button4Click() {
   gezeigt_.clear();
   QDialog::accept();
   Verlassen();
-  if (Liste_oeffnen) Liste_oeffnen();
+  Buchungsliste_oeffnen();
 }
 
 void TForm13::Button5Click() {
@@ -460,11 +442,9 @@ void TForm13::Button5Click() {
   if (!Aenderungen_verwerfen()) return;
   if (!Satz_unveraendert()) return;
   QDialog::reject();
-  // Owned by the main window, so it goes with the program.
-  auto* bericht = new TForm14(parentWidget());
-  bericht->setAttribute(Qt::WA_DeleteOnClose);
-  bericht->datensatz_drucken();
-  bericht->show();
+  // Owned by the main window, so it goes with the program; the only report
+  // whose bar keeps its own colour.
+  TForm14::Bericht_zeigen(&TForm14::datensatz_drucken, false);
   Verlassen();
 }
 
@@ -570,16 +550,14 @@ bool TForm13::eventFilter(QObject* objekt, QEvent* ereignis) {
 
 // --- the booking list's way in ---------------------------------------------------------------
 
-void TForm13_oeffnen() {
-  TForm13* dialog = Form13;
-  if (!dialog) return;
-  dialog->Vorbereiten();
-  dialog->ausgeben();
-  if (QScreen* schirm = dialog->screen()) {
+void TForm13::Oeffnen() {
+  Vorbereiten();
+  ausgeben();
+  if (QScreen* schirm = screen()) {
     const QRect flaeche = schirm->availableGeometry();
-    dialog->move(flaeche.x() + numbers::half(flaeche.width() - dialog->width()),
-                 flaeche.y() + numbers::half(flaeche.height() - dialog->height()) + 50);
+    move(flaeche.x() + numbers::half(flaeche.width() - width()),
+         flaeche.y() + numbers::half(flaeche.height() - height()) + 50);
   }
-  dialog->EWohnungClick();
-  dialog->exec();
+  EWohnungClick();
+  exec();
 }

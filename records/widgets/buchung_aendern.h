@@ -24,13 +24,9 @@ class TForm13 : public TBuchungsformular {
   explicit TForm13(QWidget* parent = nullptr);
   ~TForm13() override;
 
-  // --- hooks set by the program -----------------------------------------------
-
-  // Opens the booking list of the active house (the main window's command).
-  std::function<void()> Liste_oeffnen;
-  // The colours and list fonts of the colour record; unset, the dialog
-  // keeps its own.
-  std::function<Buchungsformular_Aussehen()> Aussehen_holen;
+  // The booking list's way in: prepared, booking Satznummer shown, centred
+  // and run modally.
+  void Oeffnen();
 
   // The opener's preparation: picture flags reset, pick lists, flat list and
   // receipt list filled, look and captions, the first pick list, the input
@@ -113,7 +109,3 @@ class TForm13 : public TBuchungsformular {
 
 // The change dialog of the run (created once at start).
 extern TForm13* Form13;
-
-// The booking list's way into the change dialog: prepares it, shows
-// booking Satznummer and runs it modally.
-void TForm13_oeffnen();

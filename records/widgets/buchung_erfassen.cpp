@@ -9,6 +9,8 @@
 #include <QSpinBox>
 #include <cmath>
 
+#include <QListView>
+
 #include "platform/core/dates.h"
 #include "platform/core/numbers.h"
 #include "platform/widgets/eingabefelder.h"
@@ -21,6 +23,7 @@
 #include "records/core/hausdateien.h"
 #include "records/core/objektdatei.h"
 #include "records/core/wohnung.h"
+#include "records/widgets/befehlsrahmen.h"
 
 TForm2* Form2 = nullptr;
 
@@ -66,6 +69,38 @@ TForm2::TForm2(QWidget* parent) : TBuchungsformular(TForm2_Listen, parent) {
 
 TForm2::~TForm2() {
   if (Form2 == this) Form2 = nullptr;
+}
+
+void TForm2::Oeffnen() {
+  Bild_vorhanden = false;
+  Scan_offen = 0;
+  Auswahllisten_fuellen();
+  Wohnungsliste_fuellen();
+  Belegliste_auffrischen();
+
+  Aussehen_setzen(Eingabe_Aussehen());
+  Beschriftungen_setzen();
+  GroupBox3->show();
+  Liste_zeigen(ListBox1);
+
+  // A contact panel left open by the close box does not come back.
+  Eingabegruppe_zeigen();
+  CheckBox1->setChecked(false);
+  CheckBox1Click();
+  Scanknoepfe(false, false);
+
+  for (QLineEdit* e : {EWohnung, ERubrik, EBezeichnung, EGekauft_bei, EBild_Beleg, ESonstiges, EHersteller,
+                       EKundendienst, EBemerkung})
+    e->clear();
+  DateEdit1->Leeren();
+  DateEdit2->Leeren();
+  CurrencyEdit1->Wert_setzen(0.0);
+  RadioButton1->setChecked(true);
+  RadioButton1Click();
+
+  wasistfocusiert();
+  setWindowTitle(QStringLiteral("Daten eingeben"));
+  Dialog_zeigen(this, true);
 }
 
 void TForm2::Knoepfe_platzieren() {
@@ -155,23 +190,7 @@ void TForm2::Button1Click() {
     return;
   }
 
-  // The direction decides the sign, whatever sign was typed.
-  Neuer_Objektsatz.setNumber(Objektsatz::Betrag, RadioButton1->isChecked() ? -std::abs(betrag) : std::abs(betrag));
-  Neuer_Objektsatz.setText(Objektsatz::Wohnung, EWohnung->text());
-  Neuer_Objektsatz.setText(Objektsatz::Rubrik, ERubrik->text());
-  Neuer_Objektsatz.setText(Objektsatz::Bezeichnung, EBezeichnung->text());
-  Neuer_Objektsatz.setText(Objektsatz::Zahlungspartner, EGekauft_bei->text());
-  Neuer_Objektsatz.setText(Objektsatz::Belegbild, EBild_Beleg->text());
-  Neuer_Objektsatz.setText(Objektsatz::Sonstiges, ESonstiges->text());
-  Neuer_Objektsatz.setText(Objektsatz::Hersteller, EHersteller->text());
-  Neuer_Objektsatz.setText(Objektsatz::Kundendienst, EKundendienst->text());
-  Neuer_Objektsatz.setText(Objektsatz::Bemerkung, EBemerkung->text());
-  const bool ueberwacht = CheckBox1->isChecked();
-  Neuer_Objektsatz.setInt32(Objektsatz::Vorlauf, ueberwacht ? RxSpinEdit1->value() : 0);
-  Neuer_Objektsatz.setInt32(Objektsatz::Termin_ueberwacht, ueberwacht ? 1 : 0);
-  Neuer_Objektsatz.setText(Objektsatz::Datum, DateEdit1->Text());
-  Neuer_Objektsatz.setText(Objektsatz::Termindatum, DateEdit2->Text());
-  Kontakte_in_Satz(Neuer_Objektsatz);
+  Eingaben_in_Satz(Neuer_Objektsatz, betrag);
 
   const bool gespeichert = verteilen ? Objektsatz_verteilen() : Objektsatz_speichern();
   if (!gespeichert) {

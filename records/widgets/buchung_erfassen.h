@@ -11,6 +11,11 @@ class TForm2 : public TBuchungsformular {
   explicit TForm2(QWidget* parent = nullptr);
   ~TForm2() override;
 
+  // The command "Daten erfassen" (an active house is checked by the
+  // command): empty inputs, the pick lists of the house, the look and
+  // captions of the settings; shown modally, then the data screen is back.
+  void Oeffnen();
+
   QLineEdit* EBemerkung;  // the note input (Bemerkungsfeld)
   QCheckBox* CheckBox2;   // store once per flat
   QPushButton* Button1;   // "Speichern >>"

@@ -22,19 +22,24 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "platform/core/dates.h"
 #include "platform/core/files.h"
 #include "platform/core/record_file.h"
 #include "platform/widgets/eingabefelder.h"
 #include "platform/widgets/messages.h"
+#include "platform/widgets/styles.h"
 #include "records/core/beleg.h"
 #include "records/core/beschriftung.h"
 #include "records/core/buchungsscans.h"
 #include "records/core/datenhaltung.h"
+#include "records/core/farben.h"
+#include "records/core/hauptfenster_dienste.h"
 #include "records/core/objektdatei.h"
 #include "records/core/optionen.h"
 #include "records/core/wohnung.h"
+#include "records/widgets/aussehen.h"
 #include "records/widgets/bildanzeige.h"
 
 namespace {
@@ -581,6 +586,25 @@ QList<QLineEdit*> TBuchungsformular::Kundendienstfelder() const {
   return {Edit19, Edit20, Edit21, Edit23, Edit22, Edit24, Edit25, Edit26, Edit27, Edit28, Edit29};
 }
 
+void TBuchungsformular::Eingaben_in_Satz(Objektsatz& satz, double betrag) const {
+  satz.setText(Objektsatz::Wohnung, EWohnung->text());
+  satz.setText(Objektsatz::Rubrik, ERubrik->text());
+  satz.setText(Objektsatz::Bezeichnung, EBezeichnung->text());
+  satz.setText(Objektsatz::Zahlungspartner, EGekauft_bei->text());
+  satz.setText(Objektsatz::Belegbild, EBild_Beleg->text());
+  satz.setText(Objektsatz::Sonstiges, ESonstiges->text());
+  satz.setText(Objektsatz::Hersteller, EHersteller->text());
+  satz.setText(Objektsatz::Kundendienst, EKundendienst->text());
+  satz.setText(Objektsatz::Bemerkung, Bemerkungsfeld->text());
+  satz.setText(Objektsatz::Datum, DateEdit1->Text());
+  satz.setText(Objektsatz::Termindatum, DateEdit2->Text());
+  satz.setNumber(Objektsatz::Betrag, RadioButton1->isChecked() ? -std::abs(betrag) : std::abs(betrag));
+  const bool ueberwacht = CheckBox1->isChecked();
+  satz.setInt32(Objektsatz::Vorlauf, ueberwacht ? RxSpinEdit1->value() : 0);
+  satz.setInt32(Objektsatz::Termin_ueberwacht, ueberwacht ? 1 : 0);
+  Kontakte_in_Satz(satz);
+}
+
 void TBuchungsformular::Kontakte_in_Satz(Objektsatz& satz) const {
   const QList<QLineEdit*> h = Herstellerfelder();
   const QList<QLineEdit*> k = Kundendienstfelder();
@@ -682,6 +706,18 @@ void TBuchungsformular::DateEdit1Click() {
   Scanknoepfe(false, false);
 }
 
+Buchungsformular_Aussehen Eingabe_Aussehen() {
+  Buchungsformular_Aussehen a;
+  a.eigene_farben = Eigene_Farben_aktiv();
+  a.balken = Farbe(Farbsatz::Umrandung);
+  a.innenflaechen = Farbe(Farbsatz::Innenflaechen);
+  a.listen_grund = Farbe(Farbsatz::Listbox_Grund);
+  a.listen_schrift = Farbe(Farbsatz::Listbox_Schrift);
+  a.listen_schriftart = Farbwerte.text(Farbsatz::Listbox_Schriftart);
+  a.listen_groesse = Farbwerte.int32(Farbsatz::Listbox_Groesse);
+  return a;
+}
+
 QDate Terminvorschlag(const QDate& heute) {
   // addYears turns a 29th of February without its leap year into the 28th.
   return heute.addYears(2);
@@ -698,9 +734,7 @@ void TBuchungsformular::SpeedButton2Click() { DateEdit2->Leeren(); }
 void TBuchungsformular::RadioButton1Click() { Lgekauft_bei->setText(Slot(4)); }
 void TBuchungsformular::RadioButton2Click() { Lgekauft_bei->setText(Slot(13)); }
 
-void TBuchungsformular::Hilfe_zeigen() {
-  if (Hilfe_Aufrufen) Hilfe_Aufrufen(Hilfekontext());
-}
+void TBuchungsformular::Hilfe_zeigen() { Hilfe_aufrufen(Hilfekontext()); }
 
 QString TBuchungsformular::Tastentitel() const { return QStringLiteral("Daten Eingeben"); }
 

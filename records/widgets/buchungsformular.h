@@ -52,6 +52,9 @@ struct Buchungsformular_Aussehen {
   int listen_groesse = 0;     // points; 0: the size stays
 };
 
+// The look of the booking dialogs from Farbwerte.
+Buchungsformular_Aussehen Eingabe_Aussehen();
+
 // The due date a click proposes: the same day two years later (a 29th of
 // February becomes the 28th when that year has none).
 QDate Terminvorschlag(const QDate& heute);
@@ -67,8 +70,6 @@ class TBuchungsformular : public QDialog {
 
   // --- hooks set by the program ----------------------------------------------
 
-  // Opens the help file at a context (the main window's Hilfe_Aufrufen).
-  std::function<void(int)> Hilfe_Aufrufen;
   // Starts one scan of the SANE device `name`; true when it started. The
   // default asks Scanner1; tests replace it and emit Scanner1->Fertig.
   std::function<bool(const QString& name)> Scan_starten;
@@ -91,6 +92,10 @@ class TBuchungsformular : public QDialog {
   // label from the options record.
   void Beschriftungen_setzen();
   void Aussehen_setzen(const Buchungsformular_Aussehen& aussehen);
+  // The inputs into `satz`: the texts, the dates, the due-date watch, the
+  // contacts and `betrag` with the sign of "Ausgaben" or "Einnahmen"
+  // (whatever sign was typed). The checks come first, in the dialog.
+  void Eingaben_in_Satz(Objektsatz& satz, double betrag) const;
   // The contact panels into and out of a booking record.
   void Kontakte_in_Satz(Objektsatz& satz) const;
   void Kontakte_aus_Satz(const Objektsatz& satz);

@@ -21,11 +21,15 @@
 #include "platform/core/numbers.h"
 #include "platform/core/record_file.h"
 #include "platform/widgets/messages.h"
+#include "platform/widgets/styles.h"
 #include "records/core/beschriftung.h"
 #include "records/core/datenhaltung.h"
+#include "records/core/farben.h"
 #include "records/core/hauptfenster_dienste.h"
 #include "records/core/objektdatei.h"
 #include "records/core/optionen.h"
+#include "records/widgets/aussehen.h"
+#include "records/widgets/buchung_aendern.h"
 
 qint32 Ansichtsart = 0;
 Tbearbeiten* bearbeiten = nullptr;
@@ -35,6 +39,7 @@ namespace {
 constexpr int kSpalten = 15;
 const QString kKeineDaten =
     QStringLiteral("      Keine Daten vorhanden.      \n                                        ");
+const QString kKeineBuchungen = QStringLiteral("      Keine Daten vorhanden. \n  Bitte geben Sie Ihre Daten ein. ");
 const QString kExportiert = QStringLiteral(" Die Daten wurden exportiert.  ");
 const QString kExportfilter = QStringLiteral("CSV-Dateien (*.csv)");
 
@@ -254,6 +259,64 @@ void Tbearbeiten::FormCreate() {
   if (bildschirm) setGeometry(bildschirm->availableGeometry());
 }
 
+// --- opening ------------------------------------------------------------------------
+
+Listenaussehen Buchungsliste_Aussehen() {
+  const Schriftwahl& s = Farbsatz::Ausgabe_Schrift;
+  Listenaussehen a;
+  a.Kopfschriftart = Farbwerte.text(s.Kopf_Schriftart);
+  a.Kopfgroesse = Farbwerte.int32(s.Kopf_Groesse);
+  a.Datenschriftart = Farbwerte.text(s.Daten_Schriftart);
+  a.Datengroesse = Farbwerte.int32(s.Daten_Groesse);
+  a.Kopfschrift = Farbe(Farbsatz::Ausgabe_Kopfschrift);
+  a.Kopfgrund = Farbe(Farbsatz::Ausgabe_Kopfgrund);
+  a.Datenschrift = Farbe(Farbsatz::Ausgabe_Datenschrift);
+  a.Datengrund = Farbe(Farbsatz::Ausgabe_Datengrund);
+  a.Auswahlzeile_Schrift = Farbe(Farbsatz::Auswahlzeile_Schrift);
+  if (Eigene_Farben_aktiv()) a.Umrandung = Farbe(Farbsatz::Umrandung);
+  return a;
+}
+
+void Tbearbeiten::Objekt_oeffnen() {
+  Button1->setEnabled(false);
+  Bearbeitungsart = 1;
+  TFilterGrid& grid = *FilterGrid1;
+  grid.setColor(Farbe(Farbsatz::Ausgabe_Datengrund));
+  grid.setFontColor(Farbe(Farbsatz::Ausgabe_Datenschrift));
+  grid.setSelectRowColor(Farbe(Farbsatz::Auswahlzeile_Grund));
+  Hintergrund_setzen(Panel1, Rollenfarbe(Farbsatz::Umrandung));
+  setWindowTitle(QStringLiteral("Datensatz bearbeiten"));
+  Tabellenschrift_und_Stil(grid, Schriftblock(Hauptfenster()));
+  // A house without a booking file has no bookings, whatever was counted before.
+  Objektsaetze = 0;
+  Objektsaetze_zaehlen();
+  grid.setDefaultRowHeight(Optionen.int32(Optionssatz::Zeilenhoehe));
+  if (Objektsaetze >= 1) {
+    daten_ansehen();
+    showMaximized();
+    raise();
+    activateWindow();
+    return;
+  }
+  Befehl_vorbereiten();
+  messages::information(kKeineBuchungen);
+  Datenbild_wieder_zeigen();
+}
+
+void Tbearbeiten::Wohnung_oeffnen() {
+  Button1->setEnabled(false);
+  Hintergrund_setzen(this, Rollenfarbe(Farbsatz::Umrandung));
+  TFilterGrid& grid = *FilterGrid1;
+  grid.setDefaultRowHeight(Optionen.int32(Optionssatz::Zeilenhoehe));
+  grid.setColor(Farbe(Farbsatz::Ausgabe_Datengrund));
+  grid.setFixedColor(Farbe(Farbsatz::Ausgabe_Kopfgrund));
+  grid.setFontColor(Farbe(Farbsatz::Ausgabe_Datenschrift));
+  grid.setSelectRowColor(Farbe(Farbsatz::Auswahlzeile_Grund));
+  Tabellenschrift_und_Stil(grid, Schriftblock(Hauptfenster()));
+  setWindowTitle(QStringLiteral("Aktuelle ") + Beschriftungen.slot(1) + QStringLiteral(" ansehen/bearbeiten"));
+  wohnung_ansehen();
+}
+
 // --- filling ------------------------------------------------------------------------
 
 void Tbearbeiten::daten_ansehen() {
@@ -282,7 +345,7 @@ int Tbearbeiten::fuellen(Ansicht ansicht, const QString& haus, const QString& wo
   gefuellt_ = true;
   const bool objektansicht = ansicht == Ansicht::Objekt;
 
-  const Listenaussehen aussehen = Aussehen_holen ? Aussehen_holen() : Listenaussehen{};
+  const Listenaussehen aussehen = Buchungsliste_Aussehen();
   if (aussehen.Umrandung.isValid()) {
     QPalette p = Panel1->palette();
     p.setColor(QPalette::Window, aussehen.Umrandung);
@@ -414,11 +477,12 @@ void Tbearbeiten::Button1Click() {
   zum_aendern_ = true;
   close();
   zum_aendern_ = false;
-  if (Datenbild_verbergen) Datenbild_verbergen();
+  // The data screen stays away while the change dialog is open.
+  Befehl_vorbereiten(true);
   if (Satznummer == 0) Satznummer = FilterGrid1->Cells(0, FilterGrid1->FixedRows()).trimmed().toInt();
   if (Satznummer == 0) Satznummer = 1;
-  if (Aendern_oeffnen)
-    Aendern_oeffnen();
+  if (Form13)
+    Form13->Oeffnen();
   else
     Datenbild_wieder_zeigen();
 }
@@ -440,7 +504,7 @@ void Tbearbeiten::Button3Click() {
     case 3: kontext = 900; break;
     default: return;
   }
-  if (Hilfe_aufrufen) Hilfe_aufrufen(kontext);
+  Hilfe_aufrufen(kontext);
 }
 
 void Tbearbeiten::Button4Click() {

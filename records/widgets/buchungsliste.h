@@ -37,6 +37,10 @@ struct Listenaussehen {
   QColor Umrandung;             // the button bar
 };
 
+// Fonts and colours of the list from Farbwerte; under a named visual style
+// the button bar keeps the style's colour.
+Listenaussehen Buchungsliste_Aussehen();
+
 // The export of a grid in Windows-1252: the title row and every data row
 // in their displayed order, each line ended by CR LF, over columns 1 to
 // the last; each cell trimmed of blanks and control characters and
@@ -53,6 +57,14 @@ class Tbearbeiten : public QWidget {
   explicit Tbearbeiten(QWidget* parent = nullptr);
   ~Tbearbeiten() override;
 
+  // The command "Objekt bearbeiten" (an active house is checked by the
+  // command): the list in the colours of the colour record with every
+  // booking of the house, or the message that there are none.
+  void Objekt_oeffnen();
+  // The command "Wohnung bearbeiten" (an active flat is checked by the
+  // command): the bookings of the active flat.
+  void Wohnung_oeffnen();
+
   // Every booking of AktivesObjekt; sorted by the unit-term column. The
   // caller shows the window.
   void daten_ansehen();
@@ -67,17 +79,6 @@ class Tbearbeiten : public QWidget {
                              const QString& datenSchriftart);
   static void NewColFeatures1(TFilterGrid& grid, int spalte, int datenAusrichtung, char typ);
 
-  // --- hooks the program fills ------------------------------------------------
-
-  // The look of the list at each filling; without it the grid keeps its own.
-  std::function<Listenaussehen()> Aussehen_holen;
-  // Opens the change dialog on Satznummer (the list is closed by then).
-  std::function<void()> Aendern_oeffnen;
-  // Hides the main window's data screen and its title labels while the
-  // change dialog is open.
-  std::function<void()> Datenbild_verbergen;
-  // Opens the help file at a context.
-  std::function<void(int)> Hilfe_aufrufen;
   // The export's save dialog: the chosen file name, empty when cancelled.
   std::function<QString(const QString& filter)> Exportdatei_waehlen;
 

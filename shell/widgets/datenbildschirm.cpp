@@ -1,3 +1,4 @@
+#include "records/widgets/aussehen.h"
 #include "shell/widgets/datenbildschirm.h"
 
 #include <QGuiApplication>
@@ -9,12 +10,13 @@
 #include <cmath>
 
 #include "platform/core/numbers.h"
+#include "platform/widgets/styles.h"
 #include "records/core/beschriftung.h"
 #include "records/core/datenbild.h"
 #include "records/core/datenhaltung.h"
 #include "records/core/farben.h"
 #include "records/core/optionen.h"
-#include "shell/widgets/style.h"
+#include "shell/widgets/stil.h"
 
 namespace {
 
@@ -50,7 +52,6 @@ void knoepfe_faerben(const std::array<QPushButton*, 4>& knoepfe, const QPushButt
   for (QPushButton* k : knoepfe) schriftfarbe(k, k == gedrueckt ? kGedrueckt : kNormal);
 }
 
-QColor farbe(Int32Field feld) { return Farbe(Farbwerte.int32(feld)); }
 
 // Device pixels in widget coordinates.
 int logisch(int pixel, double faktor) { return faktor == 1.0 ? pixel : int(numbers::roundHalfEven(pixel / faktor)); }
@@ -306,14 +307,14 @@ void TDatenbildschirm::leere_Ansicht() {
 void TDatenbildschirm::datenbildschirm_energie() {
   if (ansichten_.datenbildschirm_energie) return ansichten_.datenbildschirm_energie();
   leere_Ansicht();
-  Hintergrund_setzen(Panel6, Farbwerte.int32(Farbsatz::Haupt_Datengrund));
+  Hintergrund_setzen(Panel6, Rollenfarbe(Farbsatz::Haupt_Datengrund));
   Artknoepfe_faerben();
 }
 
 void TDatenbildschirm::datenbildschirm_objekte() {
   if (ansichten_.datenbildschirm_objekte) return ansichten_.datenbildschirm_objekte();
   leere_Ansicht();
-  Hintergrund_setzen(Panel6, Farbwerte.int32(Farbsatz::Haupt_Datengrund));
+  Hintergrund_setzen(Panel6, Rollenfarbe(Farbsatz::Haupt_Datengrund));
 }
 
 void TDatenbildschirm::Dir_lesen_term() {
@@ -325,20 +326,20 @@ void TDatenbildschirm::Dir_lesen_term() {
 void TDatenbildschirm::datenbildschirm_garantie() {
   if (ansichten_.datenbildschirm_garantie) return ansichten_.datenbildschirm_garantie();
   leere_Ansicht();
-  Hintergrund_setzen(Panel6, Farbwerte.int32(Farbsatz::Haupt_Datengrund));
+  Hintergrund_setzen(Panel6, Rollenfarbe(Farbsatz::Haupt_Datengrund));
 }
 
 void TDatenbildschirm::Datenbildgrund_setzen() {
-  const qint32 grund = Farbwerte.int32(Farbsatz::Datenbildgrund);
+  const std::optional<qint32> grund = Rollenfarbe(Farbsatz::Datenbildgrund);
   for (QWidget* w : std::initializer_list<QWidget*>{this, Panel4, Panel5}) Hintergrund_setzen(w, grund);
 }
 
 // --- look -------------------------------------------------------------------------
 
 void TDatenbildschirm::schrift(int schriftblock) {
-  FilterGrid1->setFixedColor(farbe(Farbsatz::Ausgabe_Kopfgrund));
-  FilterGrid1->setColor(farbe(Farbsatz::Ausgabe_Datengrund));
-  FilterGrid1->setFontColor(farbe(Farbsatz::Ausgabe_Datenschrift));
+  FilterGrid1->setFixedColor(Farbe(Farbsatz::Ausgabe_Kopfgrund));
+  FilterGrid1->setColor(Farbe(Farbsatz::Ausgabe_Datengrund));
+  FilterGrid1->setFontColor(Farbe(Farbsatz::Ausgabe_Datenschrift));
   if (schriftblock < 0 || schriftblock >= int(Farbsatz::Schriftsaetze.size())) return;
   const Schriftsatz& block = Farbsatz::Schriftsaetze[size_t(schriftblock)];
   QFont schrift = FilterGrid1->font();
@@ -352,23 +353,23 @@ void TDatenbildschirm::schrift(int schriftblock) {
 void TDatenbildschirm::Bildschirm() {
   if (Eigene_Farben_aktiv()) {
     QPalette p = Panel4->palette();
-    p.setColor(QPalette::WindowText, farbe(Farbsatz::Haupt_Kopfschrift));
+    p.setColor(QPalette::WindowText, Farbe(Farbsatz::Haupt_Kopfschrift));
     Panel4->setPalette(p);
   }
   FilterGrid1->setDefaultRowHeight(Optionen.int32(Optionssatz::Zeilenhoehe));
 }
 
 void TDatenbildschirm::Aussehen_vor_Fuellen() {
-  FilterGrid1->setColor(farbe(Farbsatz::Haupt_Datengrund));
-  FilterGrid1->setFontColor(farbe(Farbsatz::Haupt_Datenschrift));
-  FilterGrid1->setFixedColor(farbe(Farbsatz::Haupt_Kopfgrund));
-  FilterGrid1->setSelectRowColor(farbe(Farbsatz::Auswahlzeile_Grund));
+  FilterGrid1->setColor(Farbe(Farbsatz::Haupt_Datengrund));
+  FilterGrid1->setFontColor(Farbe(Farbsatz::Haupt_Datenschrift));
+  FilterGrid1->setFixedColor(Farbe(Farbsatz::Haupt_Kopfgrund));
+  FilterGrid1->setSelectRowColor(Farbe(Farbsatz::Auswahlzeile_Grund));
 }
 
 void TDatenbildschirm::Aussehen_nach_Fuellen() {
-  const QColor kopf = farbe(Farbsatz::Haupt_Kopfgrund);
-  const QColor daten = farbe(Farbsatz::Haupt_Datengrund);
-  const QColor ende = farbe(Farbsatz::Haupt_Endfarbe);
+  const QColor kopf = Farbe(Farbsatz::Haupt_Kopfgrund);
+  const QColor daten = Farbe(Farbsatz::Haupt_Datengrund);
+  const QColor ende = Farbe(Farbsatz::Haupt_Endfarbe);
   if (Farbwerte.int32(Farbsatz::Haupt_Kopf3D) == 1) {
     FilterGrid1->setDrawingStyle(gdsGradient);
     FilterGrid1->setFixedColor(kopf);
@@ -391,8 +392,8 @@ void TDatenbildschirm::Aussehen_nach_Fuellen() {
 void TDatenbildschirm::Spaltenmerkmale(int spalte, int titelAusrichtung, int datenAusrichtung, char typ) {
   const Schriftwahl& s = Farbsatz::Haupt_Schrift;
   NewColFeatures(*FilterGrid1, spalte, Farbwerte.int32(s.Kopf_Groesse), Farbwerte.int32(s.Daten_Groesse),
-                 farbe(Farbsatz::Haupt_Kopfschrift), farbe(Farbsatz::Haupt_Kopfgrund),
-                 farbe(Farbsatz::Haupt_Datenschrift), farbe(Farbsatz::Haupt_Datengrund), titelAusrichtung,
+                 Farbe(Farbsatz::Haupt_Kopfschrift), Farbe(Farbsatz::Haupt_Kopfgrund),
+                 Farbe(Farbsatz::Haupt_Datenschrift), Farbe(Farbsatz::Haupt_Datengrund), titelAusrichtung,
                  datenAusrichtung, Farbwerte.text(s.Kopf_Schriftart), Farbwerte.text(s.Daten_Schriftart));
   NewColFeatures1(*FilterGrid1, spalte, datenAusrichtung, typ);
 }

@@ -1,3 +1,4 @@
+#include "records/widgets/aussehen.h"
 #include "shell/widgets/hauptfenster.h"
 
 #include "platform/core/programme.h"
@@ -30,6 +31,7 @@
 #include "platform/core/files.h"
 #include "platform/core/numbers.h"
 #include "platform/widgets/messages.h"
+#include "platform/widgets/styles.h"
 #include "records/core/auswahlliste.h"
 #include "records/core/beschriftung.h"
 #include "records/core/buchungsscans.h"
@@ -41,7 +43,7 @@
 #include "records/core/optionen.h"
 #include "records/core/optionen_roh.h"
 #include "shell/widgets/knopfbilder.h"
-#include "shell/widgets/style.h"
+#include "shell/widgets/stil.h"
 
 QString Hilfedatei;
 qint32 Neuobjekt = 0;
@@ -203,8 +205,17 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   // KeyPreview: keys reach the window before the control that has the focus.
   qApp->installEventFilter(this);
 
-  Hauptfenster_Dienste_setzen(
-      {[this](const QString& t) { Statustext(t); }, [this] { Titel_setzen(); }, [this] { Datenbild_wieder_zeigen(); }});
+  Hauptfenster_Dienste_setzen({
+      .Statustext = [this](const QString& t) { Statustext(t); },
+      .Titel_setzen = [this] { Titel_setzen(); },
+      .Datenbild_zeigen = [this] { Datenbild_wieder_zeigen(); },
+      .Befehl_vorbereiten = [this](bool titel) { Befehl_vorbereiten(titel); },
+      .Hilfe = [this](int kontext) { Hilfe_Aufrufen(kontext); },
+      .Bildschirm = [this] { Bildschirm(); },
+      .Datenbild_Ueberschrift = [this](const QString& text) { Panel4->setText(text); },
+      .Buchungsliste_oeffnen = [this] { Objektbearbeiten1Click(); },
+      .Fenster = this,
+  });
   g_angemeldet = this;
   FormCreate();
 }
@@ -216,7 +227,7 @@ TForm1::~TForm1() {
 }
 
 void TForm1::Werkzeugleiste_bauen() {
-  struct Knopf {
+  struct Werkzeug {
     QToolButton* TForm1::*knopf;
     const char* name;
     const char* text;
@@ -225,7 +236,7 @@ void TForm1::Werkzeugleiste_bauen() {
     void (TForm1::*klick)();
   };
   // Left to right.
-  const Knopf knoepfe[] = {
+  const Werkzeug knoepfe[] = {
       {&TForm1::SpeedButton1, "SpeedButton1", "Erfassen", "Wohnungsdaten erfassen.", Knopfbild::Erfassen,
        &TForm1::SpeedButton1Click},
       {&TForm1::SpeedButton2, "SpeedButton2", "Objekt", "Objekt ansehen und bearbeiten.", Knopfbild::Objekt,
@@ -260,7 +271,7 @@ void TForm1::Werkzeugleiste_bauen() {
   auto* reihe = new QHBoxLayout(Panel1);
   reihe->setContentsMargins(2, (kWerkzeughoehe - kKnopfhoehe) / 2, 2, (kWerkzeughoehe - kKnopfhoehe + 1) / 2);
   reihe->setSpacing(0);
-  for (const Knopf& k : knoepfe) {
+  for (const Werkzeug& k : knoepfe) {
     auto* b = new QToolButton(Panel1);
     b->setObjectName(QString::fromLatin1(k.name));
     b->setText(QString::fromUtf8(k.text));
@@ -466,8 +477,8 @@ void TForm1::Farben_setzen() {
   Flaeche_faerben(Panel6, Farbe(Farbwerte.int32(Farbsatz::Haupt_Datengrund)));
   Flaeche_faerben(Panel5, Farbe(Farbwerte.int32(Farbsatz::Umrandung)));
   Flaeche_faerben(Panel1, Farbe(Farbwerte.int32(Farbsatz::Menueleiste)));
-  Hintergrund_setzen(Panel2, Farbe(Farbwerte.int32(Farbsatz::Datenbildgrund)));
-  Hintergrund_setzen(Panel4, Farbe(Farbwerte.int32(Farbsatz::Ausgabe_Datengrund)));
+  Hintergrund_setzen(Panel2, Rollenfarbe(Farbsatz::Datenbildgrund));
+  Hintergrund_setzen(Panel4, Rollenfarbe(Farbsatz::Ausgabe_Datengrund));
   // The caption's font colour as Bildschirm gives it later, so that it reads
   // under any visual style from the start.
   Schriftfarbe_setzen(Panel4, Farbe(Farbwerte.int32(Farbsatz::Haupt_Kopfschrift)));
@@ -753,20 +764,6 @@ void TForm1::Befehl_vorbereiten(bool Titel_ausblenden) {
   Panel2->hide();
   if (Titel_ausblenden)
     for (QLabel* l : {Label1, Label2, Label3}) l->hide();
-}
-
-QPoint TForm1::Befehlsplatz(QSize bildschirm, QSize fenster, int tiefer) {
-  return ::Befehlsplatz(bildschirm, fenster, tiefer);
-}
-
-void TForm1::Dialog_platzieren(QWidget* dialog, int tiefer) { ::Dialog_platzieren(dialog, tiefer); }
-
-int TForm1::Dialog_zeigen(QDialog* dialog, bool zentrieren, int tiefer) {
-  if (zentrieren) Dialog_platzieren(dialog, tiefer);
-  const int ergebnis = dialog->exec();
-  // However the dialog was closed, the window is not left empty.
-  Datenbild_wieder_zeigen();
-  return ergebnis;
 }
 
 void TForm1::Datenbild_wieder_zeigen() {

@@ -3,25 +3,21 @@
 // program name over the background when the data screen is off) and the
 // status bar. Every command of the program starts from here.
 //
-// Command frame: every command that opens a dialog runs the same steps, so
-// write a new command as
+// Command frame: every command that opens a window runs the same steps; the
+// window's own entry does the rest (see DEVELOPING.md):
 //
 //   void TForm1::Irgendwas1Click() {
-//     Befehl_vorbereiten();                    // 1. data screen away (true: the title labels too)
+//     Befehl_vorbereiten(true);                // 1. data screen away (true: the title labels too)
 //     if (AktivesObjekt.isEmpty()) {            // 2. the command's checks
 //       messages::information(...);
-//       Datenbild_wieder_zeigen();             // 6. ends after a message
+//       Datenbild_wieder_zeigen();             //    the data screen back after a message
 //       return;
 //     }
-//     ...                                      // 3. lists, mode globals, colours, captions, presets
-//     Dialog_zeigen(dialog, true);             // 4. centred 50 px low (false: where it is;
-//   }                                          //    a third argument: so many px low), 5. modal,
-//                                              //    then the data screen back
+//     Irgendwas->Oeffnen();                    // 3. the window fills its controls, shows itself
+//   }                                          //    and gives the data screen back when closed
 //
-// Dialog_zeigen brings the data screen back after the dialog has closed,
-// however it was closed, unless the options say the data screen is off; a
-// command whose dialog is shown without blocking calls Dialog_platzieren and
-// show() itself and leaves the return to the window's own closing button.
+// Every window reaches the main window only through the services it
+// installs (records/core/hauptfenster_dienste.h).
 #include <QMainWindow>
 #include <QPixmap>
 #include <array>
@@ -42,7 +38,6 @@ class QPushButton;
 class QStatusBar;
 class QToolButton;
 class TFilterGrid;
-class TPassw;
 
 // Full path of the help file "Domivo-Hilfe.chm", set when the main window is created.
 extern QString Hilfedatei;
@@ -60,15 +55,6 @@ class TForm1 : public QMainWindow {
 
   // Step 1: hides the data screen, and the three title labels when asked.
   void Befehl_vorbereiten(bool Titel_ausblenden = false);
-  // Steps 4 and 5: optionally centres the dialog on the primary screen 50 px
-  // low, shows it modally and afterwards brings the data screen back (see
-  // Datenbild_wieder_zeigen). Returns the dialog's result.
-  int Dialog_zeigen(QDialog* dialog, bool zentrieren, int tiefer = 50);
-  // Places a window in the middle of the primary screen, `tiefer` pixels low.
-  static void Dialog_platzieren(QWidget* dialog, int tiefer = 50);
-  // Where a window of `fenster` size goes on a screen of `bildschirm` size:
-  // each half cut towards zero, then `tiefer` added to the top.
-  static QPoint Befehlsplatz(QSize bildschirm, QSize fenster, int tiefer = 50);
   // Step 6: the data screen again unless it is switched off (Optionen +240
   // is 1); when it is off, the program name shows instead.
   void Datenbild_wieder_zeigen();
@@ -83,8 +69,6 @@ class TForm1 : public QMainWindow {
   std::function<void()> Objektwahl_oeffnen;
   // What "Beenden" needs besides the options and the version record.
   Beenden_Dienste Beendendienste;
-  // The password settings, created by the start-up code.
-  TPassw* Passwortdialog = nullptr;
 
   // --- routines other windows call -------------------------------------------
 

@@ -61,7 +61,7 @@ void TForm1::Druckoptionen1Click() {}
 void TForm1::Einstellungen1Click() {}
 void TForm1::PasswortEinstellungen1Click() {
   // The dialog hides the data screen, sets its texts and shows itself.
-  if (Passwortdialog) Passwortdialog->Oeffnen();
+  if (Passw) Passw->Oeffnen();
 }
 void TForm1::Datensicherung2Click() {}
 void TForm1::SpeedButton17Click() {}

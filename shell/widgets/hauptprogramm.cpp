@@ -14,13 +14,11 @@
 #include "records/widgets/buchung_aendern.h"
 #include "records/widgets/buchung_erfassen.h"
 #include "records/widgets/buchungsliste.h"
-#include "shell/widgets/buchung_befehle.h"
-#include "shell/widgets/buchungsliste_befehle.h"
 #include "shell/widgets/hauptfenster.h"
 #include "shell/widgets/nachrichten.h"
 #include "shell/widgets/passwort_dialoge.h"
 #include "shell/widgets/startbild.h"
-#include "shell/widgets/style.h"
+#include "shell/widgets/stil.h"
 #include "shell/widgets/termin_dialog.h"
 #include "shell/widgets/terminliste.h"
 
@@ -31,18 +29,6 @@ namespace {
 bool ordner_beschreibbar(const QString& ordner) {
   QTemporaryFile probe(ordner + QStringLiteral(".domivo-probe-XXXXXX"));
   return probe.open();
-}
-
-Passwort_Hauptfenster passwort_dienste(TForm1& hauptfenster) {
-  return {&hauptfenster,
-          [&hauptfenster](bool sichtbar) {
-            if (sichtbar)
-              hauptfenster.Datenbild_wieder_zeigen();
-            else
-              hauptfenster.Befehl_vorbereiten();
-          },
-          [&hauptfenster] { hauptfenster.Bildschirm(); },
-          [&hauptfenster](int kontext) { hauptfenster.Hilfe_Aufrufen(kontext); }};
 }
 
 }  // namespace
@@ -65,7 +51,6 @@ int Hauptprogramm(QApplication& app, const QString& datenordner, bool hauptschle
   // The main window reads the options without asking anything yet.
   TForm1 hauptfenster;
   TWebs nachrichten(&hauptfenster);
-  nachrichten.Hauptfenster_schliessen = [&hauptfenster] { hauptfenster.close(); };
   hauptfenster.hide();
 
   std::unique_ptr<TSplash> splash = std::make_unique<TSplash>();
@@ -73,24 +58,17 @@ int Hauptprogramm(QApplication& app, const QString& datenordner, bool hauptschle
   splash->repaint();
   QCoreApplication::processEvents();
 
-  TPassw passwortdialog(passwort_dienste(hauptfenster), &hauptfenster);
-  hauptfenster.Passwortdialog = &passwortdialog;
+  TPassw passwortdialog(&hauptfenster);
   // An empty or missing style name means the program's own colours.
   style_lesen(&hauptfenster);
   hauptfenster.Farben_setzen();
 
   TBild bildanzeige;
   TForm2 buchungseingabe(&hauptfenster);
-  buchungseingabe.Hilfe_Aufrufen = [&hauptfenster](int kontext) { hauptfenster.Hilfe_Aufrufen(kontext); };
   TTermi termindialog(&hauptfenster);
   TTerm_anz terminliste(&hauptfenster);
   Tbearbeiten buchungsliste;
-  Buchungsliste_anbinden(buchungsliste, hauptfenster);
   TForm13 buchungsaenderung(&hauptfenster);
-  buchungsaenderung.Hilfe_Aufrufen = [&hauptfenster](int kontext) { hauptfenster.Hilfe_Aufrufen(kontext); };
-  buchungsaenderung.Liste_oeffnen = [&hauptfenster] { hauptfenster.Objektbearbeiten1Click(); };
-  buchungsaenderung.Aussehen_holen = &Eingabe_Aussehen;
-  buchungsliste.Aendern_oeffnen = &TForm13_oeffnen;
 
   // Every dialog exists now: the no-house question may be asked.
   hauptfenster.Alle_Dialoge_erstellt();
@@ -102,7 +80,7 @@ int Hauptprogramm(QApplication& app, const QString& datenordner, bool hauptschle
   splash.reset();
   QCoreApplication::processEvents();
 
-  TPasswort login(passwort_dienste(hauptfenster), &hauptfenster);
+  TPasswort login(&hauptfenster);
   login.FormCreate();
 
   hauptfenster.datenbildschirm_objekte();

@@ -14,7 +14,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "shell/widgets/style.h"
+#include "platform/widgets/styles.h"
+#include "shell/widgets/stil.h"
+#include "records/core/hauptfenster_dienste.h"
 
 namespace {
 
@@ -223,7 +225,7 @@ void TWebs::Button2Click() {
 void TWebs::Button3Click() {
   close();
   Memo1->hide();
-  if (Hauptfenster_schliessen) Hauptfenster_schliessen();
+  if (QWidget* haupt = Hauptfenster()) haupt->close();
 }
 
 void TWebs::Button4Click() {

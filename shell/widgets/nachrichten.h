@@ -25,7 +25,6 @@ class TWebs : public QDialog {
   void ladeNachrichten3();
 
   // What the window needs of the main window; members left empty do nothing.
-  std::function<void()> Hauptfenster_schliessen;  // "Schliessen" ends the program
   std::function<void()> Webseite;                 // the home-page question
   std::function<void(int programm)> Download;     // download page of RadioButton<programm>
 

@@ -15,25 +15,22 @@
 #include <QVBoxLayout>
 #include <QValidator>
 
+#include "platform/widgets/dialogbausteine.h"
 #include "platform/widgets/messages.h"
+#include "platform/widgets/styles.h"
 #include "records/core/farben.h"
+#include "records/core/hauptfenster_dienste.h"
 #include "records/core/optionen.h"
 #include "records/core/optionen_roh.h"
 #include "records/core/startpasswort.h"
-#include "shell/widgets/style.h"
+#include "shell/widgets/stil.h"
+
+TPassw* Passw = nullptr;
 
 namespace {
 
 // Typed characters shown as "#".
 const QString kVerdeckt = QStringLiteral("QLineEdit { lineedit-password-character: 35; }");
-
-QFrame* neues_panel(QWidget* eltern, const QString& name) {
-  auto* panel = new QFrame(eltern);
-  panel->setObjectName(name);
-  panel->setFrameShape(QFrame::StyledPanel);
-  panel->setAutoFillBackground(true);
-  return panel;
-}
 
 // At most the characters a password may have. A longer paste is refused
 // whole rather than cut, so what is stored is always what was entered.
@@ -56,21 +53,21 @@ QLineEdit* passwortfeld(QWidget* eltern, const QString& name) {
 
 // --- TPasswort ---------------------------------------------------------------
 
-TPasswort::TPasswort(Passwort_Hauptfenster hauptfenster, QWidget* parent)
-    : QDialog(parent), hauptfenster_(std::move(hauptfenster)) {
+TPasswort::TPasswort(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("TPasswort"));
   setWindowTitle(QStringLiteral("Domivo Zugangskontrolle"));
   setAutoFillBackground(true);
-  Hintergrund_setzen(this, 0xAEAEAE);
+  Hintergrund_setzen(this, Eigene_Farbe(0xAEAEAE));
   setMinimumSize(316, 179);
 
-  Panel2 = neues_panel(this, QStringLiteral("Panel2"));
+  Panel2 = Farbpanel(this, QStringLiteral("Panel2"));
   Label2 = new QLabel(QStringLiteral("Passwort vorhanden."), Panel2);
   Label2->setObjectName(QStringLiteral("Label2"));
   Edit1 = passwortfeld(Panel2, QStringLiteral("Edit1"));
   Edit1->setEchoMode(QLineEdit::Password);
   Label1 = new QLabel(QStringLiteral("Bitte geben Sie das Passwort ein."), Panel2);
   Label1->setObjectName(QStringLiteral("Label1"));
+  Label1->setBuddy(Edit1);
   Label1->installEventFilter(this);
   auto* oben = new QVBoxLayout(Panel2);
   oben->addWidget(Label2);
@@ -78,7 +75,7 @@ TPasswort::TPasswort(Passwort_Hauptfenster hauptfenster, QWidget* parent)
   oben->addWidget(Label1);
   oben->addStretch();
 
-  Panel1 = neues_panel(this, QStringLiteral("Panel1"));
+  Panel1 = Farbpanel(this, QStringLiteral("Panel1"));
   Button1 = new QPushButton(QStringLiteral("Weiter >>"), Panel1);
   Button1->setObjectName(QStringLiteral("Button1"));
   Button1->setDefault(true);
@@ -100,13 +97,13 @@ TPasswort::TPasswort(Passwort_Hauptfenster hauptfenster, QWidget* parent)
 }
 
 void TPasswort::FormCreate() {
-  Hintergrund_setzen(Panel1, Farbwerte.int32(Farbsatz::Umrandung));
+  Hintergrund_setzen(Panel1, Rollenfarbe(Farbsatz::Umrandung));
   Dialog_platzieren(this, 0);
   opt_lesen1();
   Edit1->clear();
   if (!Passwort_abfragen_noetig()) return;
-  style_lesen(hauptfenster_.fenster);
-  if (hauptfenster_.Datenbild_sichtbar) hauptfenster_.Datenbild_sichtbar(false);
+  style_lesen(Hauptfenster());
+  Befehl_vorbereiten();
   exec();
 }
 
@@ -123,9 +120,11 @@ bool TPasswort::eventFilter(QObject* objekt, QEvent* event) {
 void TPasswort::Button1Click() {
   if (Passwort_anmelden(Edit1->text())) {
     accept();
-    if (hauptfenster_.Datenbild_sichtbar)
-      hauptfenster_.Datenbild_sichtbar(Optionen.int32(Optionssatz::Datenbild_aus) != 1);
-    if (QWidget* f = hauptfenster_.fenster) f->setWindowState(f->windowState() | Qt::WindowMaximized);
+    if (Optionen.int32(Optionssatz::Datenbild_aus) != 1)
+      Datenbild_wieder_zeigen();
+    else
+      Befehl_vorbereiten();
+    if (QWidget* f = Hauptfenster()) f->setWindowState(f->windowState() | Qt::WindowMaximized);
     return;
   }
   // No second try: Passwort_ok stays 0 and the main block ends the program.
@@ -139,12 +138,11 @@ void TPasswort::Button2Click() { reject(); }
 
 // --- TPassw ------------------------------------------------------------------
 
-TPassw::TPassw(Passwort_Hauptfenster hauptfenster, QWidget* parent)
-    : QDialog(parent), hauptfenster_(std::move(hauptfenster)) {
+TPassw::TPassw(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("TPassw"));
   setWindowTitle(QStringLiteral("Passwort erstellen"));
 
-  Panel1 = neues_panel(this, QStringLiteral("Panel1"));
+  Panel1 = Farbpanel(this, QStringLiteral("Panel1"));
   PageControl1 = new QTabWidget(Panel1);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
   TabSheet1 = new QWidget;
@@ -153,13 +151,13 @@ TPassw::TPassw(Passwort_Hauptfenster hauptfenster, QWidget* parent)
   auto* rahmen = new QVBoxLayout(Panel1);
   rahmen->addWidget(PageControl1);
 
-  Panel3 = neues_panel(TabSheet1, QStringLiteral("Panel3"));
+  Panel3 = Farbpanel(TabSheet1, QStringLiteral("Panel3"));
   auto* seite = new QVBoxLayout(TabSheet1);
   seite->addWidget(Panel3);
 
   const QColor zierfarbe = Farbe(0xCFB78F);
   auto zierpanel = [&](const QString& name) {
-    QFrame* panel = neues_panel(Panel3, name);
+    QFrame* panel = Farbpanel(Panel3, name);
     panel->setFrameShape(QFrame::NoFrame);
     panel->setFixedHeight(6);
     QPalette p = panel->palette();
@@ -194,6 +192,8 @@ TPassw::TPassw(Passwort_Hauptfenster hauptfenster, QWidget* parent)
     feld->setValidator(grenze);
     feld->setMinimumWidth(160);
   }
+  Label3->setBuddy(Edit1);
+  Label5->setBuddy(Edit2);
   CheckBox1 = new QCheckBox(QStringLiteral("Passwort verdeckt eingeben"), Panel3);
   CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
   CheckBox1->setChecked(true);
@@ -217,7 +217,7 @@ TPassw::TPassw(Passwort_Hauptfenster hauptfenster, QWidget* parent)
   innen->addStretch();
   innen->addWidget(Panel5);
 
-  Panel2 = neues_panel(this, QStringLiteral("Panel2"));
+  Panel2 = Farbpanel(this, QStringLiteral("Panel2"));
   Button1 = new QPushButton(QStringLiteral("Speichern >>"), Panel2);
   Button1->setObjectName(QStringLiteral("Button1"));
   Button2 = new QPushButton(QStringLiteral("Beenden"), Panel2);
@@ -261,16 +261,21 @@ TPassw::TPassw(Passwort_Hauptfenster hauptfenster, QWidget* parent)
   connect(Button3, &QPushButton::clicked, this, &TPassw::Button3Click);
   CheckBox1Click();
   Dialog_platzieren(this, 50);
+  Passw = this;
+}
+
+TPassw::~TPassw() {
+  if (Passw == this) Passw = nullptr;
 }
 
 void TPassw::Farben_setzen() {
-  Hintergrund_setzen(Panel2, Farbwerte.int32(Farbsatz::Umrandung));
-  Hintergrund_setzen(Panel1, Farbwerte.int32(Farbsatz::Innenflaechen));
-  Hintergrund_setzen(Panel3, Farbwerte.int32(Farbsatz::Innenflaechen));
+  Hintergrund_setzen(Panel2, Rollenfarbe(Farbsatz::Umrandung));
+  Hintergrund_setzen(Panel1, Rollenfarbe(Farbsatz::Innenflaechen));
+  Hintergrund_setzen(Panel3, Rollenfarbe(Farbsatz::Innenflaechen));
 }
 
 void TPassw::Oeffnen() {
-  if (hauptfenster_.Datenbild_sichtbar) hauptfenster_.Datenbild_sichtbar(false);
+  Befehl_vorbereiten();
   Farben_setzen();
   PageControl1->setTabText(PageControl1->indexOf(TabSheet1), QStringLiteral("Passwort"));
   Dialog_platzieren(this, 50);
@@ -336,7 +341,7 @@ void TPassw::Button1Click() {
   }
   Datenbild_nach_Einstellung();
   accept();
-  if (hauptfenster_.Bildschirm) hauptfenster_.Bildschirm();
+  Bildschirm_auffrischen();
 }
 
 void TPassw::Button2Click() { reject(); }
@@ -346,11 +351,11 @@ void TPassw::reject() {
   QDialog::reject();
 }
 
-void TPassw::Button3Click() {
-  if (hauptfenster_.Hilfe) hauptfenster_.Hilfe(2400);
-}
+void TPassw::Button3Click() { Hilfe_aufrufen(2400); }
 
 void TPassw::Datenbild_nach_Einstellung() {
-  if (hauptfenster_.Datenbild_sichtbar)
-    hauptfenster_.Datenbild_sichtbar(Optionen.int32(Optionssatz::Datenbild_aus) != 1);
+  if (Optionen.int32(Optionssatz::Datenbild_aus) != 1)
+    Datenbild_wieder_zeigen();
+  else
+    Befehl_vorbereiten();
 }

@@ -2,7 +2,6 @@
 // The start password on screen: the login at the end of start-up and the
 // password settings of the menu "Passwort".
 #include <QDialog>
-#include <functional>
 
 class QCheckBox;
 class QFrame;
@@ -11,21 +10,12 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 
-// What the password dialogs need of the main window. Members left empty
-// do nothing.
-struct Passwort_Hauptfenster {
-  QWidget* fenster = nullptr;                    // maximised after a correct login
-  std::function<void(bool)> Datenbild_sichtbar;  // the data screen Panel2
-  std::function<void()> Bildschirm;              // TForm1.Bildschirm
-  std::function<void(int)> Hilfe;                // the help file at a context number
-};
-
 // The login. The main block creates it last and calls FormCreate(); the main
 // loop may run only when Passwort_ok is 1 afterwards.
 class TPasswort : public QDialog {
   Q_OBJECT
  public:
-  explicit TPasswort(Passwort_Hauptfenster hauptfenster, QWidget* parent = nullptr);
+  explicit TPasswort(QWidget* parent = nullptr);
 
   // Reads the options; without a stored password sets Passwort_ok to 1,
   // otherwise applies the style, hides the data screen and asks modally.
@@ -46,20 +36,18 @@ class TPasswort : public QDialog {
  protected:
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* objekt, QEvent* event) override;
-
- private:
-  Passwort_Hauptfenster hauptfenster_;
 };
 
 // The password settings: set a password, or remove the stored one.
 class TPassw : public QDialog {
   Q_OBJECT
  public:
-  explicit TPassw(Passwort_Hauptfenster hauptfenster, QWidget* parent = nullptr);
+  explicit TPassw(QWidget* parent = nullptr);
+  ~TPassw() override;
 
-  // The main window's command "Passwort": hides the data screen, colours and
-  // places the dialog, empties both entries, sets the status and the
-  // instruction by whether a password is stored and shows it modally.
+  // The command "Passwort": hides the data screen, colours and places the
+  // dialog, empties both entries, sets the status and the instruction by
+  // whether a password is stored and shows it modally.
   void Oeffnen();
   // The panel colours from the colour record.
   void Farben_setzen();
@@ -96,6 +84,7 @@ class TPassw : public QDialog {
 
  private:
   void Datenbild_nach_Einstellung();
-
-  Passwort_Hauptfenster hauptfenster_;
 };
+
+// The password settings of the run (created once at start).
+extern TPassw* Passw;

@@ -24,15 +24,17 @@
 #include "platform/core/dates.h"
 #include "platform/core/numbers.h"
 #include "platform/core/record_file.h"
+#include "platform/widgets/dialogbausteine.h"
 #include "platform/widgets/eingabefelder.h"
 #include "platform/widgets/messages.h"
+#include "platform/widgets/styles.h"
 #include "records/core/datenhaltung.h"
 #include "records/core/farben.h"
 #include "records/core/hauptfenster_dienste.h"
 #include "records/core/objektstamm.h"
 #include "records/core/optionen.h"
-#include "shell/widgets/hauptfenster.h"
-#include "shell/widgets/style.h"
+#include "records/widgets/befehlsrahmen.h"
+#include "shell/widgets/stil.h"
 
 TTermi* Termi = nullptr;
 
@@ -49,36 +51,10 @@ const QString kVeraltet = QStringLiteral(
     "Dieser Termin wurde inzwischen geändert oder gelöscht.\n"
     "Es wurde nichts gespeichert; angezeigt wird jetzt der aktuelle Stand der Termindatei.");
 
-QFrame* panel(QWidget* eltern, const QString& name) {
-  auto* p = new QFrame(eltern);
-  p->setObjectName(name);
-  p->setFrameShape(QFrame::StyledPanel);
-  p->setAutoFillBackground(true);
-  return p;
-}
-
-QLabel* beschriftung(const QString& text, QWidget* eltern, const QString& name) {
-  auto* l = new QLabel(text, eltern);
-  l->setObjectName(name);
-  return l;
-}
-
-template <class W>
-W* benannt(W* w, const QString& name) {
-  w->setObjectName(name);
-  return w;
-}
-
-QPushButton* knopf(const QString& text, QWidget* eltern, const QString& name) {
-  auto* b = benannt(new QPushButton(text, eltern), name);
-  b->setAutoDefault(false);
-  return b;
-}
-
 // The clear buttons are speed buttons: clicked, never focused, so the arrow
 // keys step only through the inputs.
 QToolButton* leerknopf(QWidget* eltern, const QString& name) {
-  auto* b = benannt(new QToolButton(eltern), name);
+  auto* b = Benannt(new QToolButton(eltern), name);
   b->setIcon(eltern->style()->standardIcon(QStyle::SP_LineEditClearButton));
   b->setFocusPolicy(Qt::NoFocus);
   b->setAutoRaise(true);
@@ -86,7 +62,7 @@ QToolButton* leerknopf(QWidget* eltern, const QString& name) {
 }
 
 QSpinBox* tagefeld(QWidget* eltern, const QString& name) {
-  auto* s = benannt(new QSpinBox(eltern), name);
+  auto* s = Benannt(new QSpinBox(eltern), name);
   // The file takes any 32-bit number of days.
   s->setRange(std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
   s->setValue(0);
@@ -95,7 +71,7 @@ QSpinBox* tagefeld(QWidget* eltern, const QString& name) {
 }
 
 QComboBox* ortsliste(QWidget* eltern, const QString& name) {
-  auto* c = benannt(new QComboBox(eltern), name);
+  auto* c = Benannt(new QComboBox(eltern), name);
   c->setEditable(true);
   // A typed place joins the list only when the file is read again.
   c->setInsertPolicy(QComboBox::NoInsert);
@@ -141,21 +117,21 @@ struct Namen {
 // The six inputs of one tab, label beside input, in the order of the record's use.
 QGridLayout* eingaben_bauen(QWidget* p, const Eingabezeilen& z, const Namen& n) {
   const auto q = [](const char* s) { return QString::fromLatin1(s); };
-  z.name = beschriftung(QStringLiteral("Text 1"), p, q(n.name));
-  z.nameFeld = benannt(new QLineEdit(p), q(n.nameFeld));
-  z.ort = beschriftung(QStringLiteral("Text 2"), p, q(n.ort));
+  z.nameFeld = Benannt(new QLineEdit(p), q(n.nameFeld));
+  z.name = Beschriftung(QStringLiteral("Text 1"), p, q(n.name), z.nameFeld);
   z.ortFeld = ortsliste(p, q(n.ortFeld));
-  z.bezeichnung = beschriftung(QStringLiteral("Text 3"), p, q(n.bezeichnung));
-  z.bezeichnungFeld = benannt(new QLineEdit(p), q(n.bezeichnungFeld));
-  z.datum = beschriftung(QStringLiteral("Datum"), p, q(n.datum));
-  z.datumFeld = benannt(new TDateEdit(p), q(n.datumFeld));
+  z.ort = Beschriftung(QStringLiteral("Text 2"), p, q(n.ort), z.ortFeld);
+  z.bezeichnungFeld = Benannt(new QLineEdit(p), q(n.bezeichnungFeld));
+  z.bezeichnung = Beschriftung(QStringLiteral("Text 3"), p, q(n.bezeichnung), z.bezeichnungFeld);
+  z.datumFeld = Benannt(new TDateEdit(p), q(n.datumFeld));
+  z.datum = Beschriftung(QStringLiteral("Datum"), p, q(n.datum), z.datumFeld);
   z.datumLeer = leerknopf(p, q(n.datumLeer));
-  z.zeit = beschriftung(QStringLiteral("Uhrzeit"), p, q(n.zeit));
-  z.zeitFeld = benannt(new TTimeEdit(p), q(n.zeitFeld));
+  z.zeitFeld = Benannt(new TTimeEdit(p), q(n.zeitFeld));
+  z.zeit = Beschriftung(QStringLiteral("Uhrzeit"), p, q(n.zeit), z.zeitFeld);
   z.zeitLeer = leerknopf(p, q(n.zeitLeer));
-  z.vorlauf = beschriftung(QStringLiteral("Terminvorlauf"), p, q(n.vorlauf));
   z.vorlaufFeld = tagefeld(p, q(n.vorlaufFeld));
-  z.tage = beschriftung(QStringLiteral("Tage"), p, q(n.tage));
+  z.vorlauf = Beschriftung(QStringLiteral("Terminvorlauf"), p, q(n.vorlauf), z.vorlaufFeld);
+  z.tage = Beschriftung(QStringLiteral("Tage"), p, q(n.tage));
 
   const QFontMetrics m(z.datumFeld->font());
   z.datumFeld->setFixedWidth(m.horizontalAdvance(QStringLiteral("00.00.00000")) + 16);
@@ -189,7 +165,7 @@ QGridLayout* eingaben_bauen(QWidget* p, const Eingabezeilen& z, const Namen& n) 
 
 }  // namespace
 
-TTermi::TTermi(TForm1* hauptfenster) : QDialog(hauptfenster) {
+TTermi::TTermi(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("TTermi"));
   setWindowTitle(QStringLiteral("Termin erfassen"));
   // Fixed border, only the system menu.
@@ -197,14 +173,14 @@ TTermi::TTermi(TForm1* hauptfenster) : QDialog(hauptfenster) {
                  Qt::WindowCloseButtonHint);
   setAutoFillBackground(true);
 
-  Panel1 = panel(this, QStringLiteral("Panel1"));
-  PageControl1 = benannt(new QTabWidget(Panel1), QStringLiteral("PageControl1"));
+  Panel1 = Farbpanel(this, QStringLiteral("Panel1"));
+  PageControl1 = Benannt(new QTabWidget(Panel1), QStringLiteral("PageControl1"));
   auto* p1 = new QVBoxLayout(Panel1);
   p1->setContentsMargins(4, 4, 4, 4);
   p1->addWidget(PageControl1);
 
-  TabSheet1 = benannt(new QWidget, QStringLiteral("TabSheet1"));
-  Panel3 = panel(TabSheet1, QStringLiteral("Panel3"));
+  TabSheet1 = Benannt(new QWidget, QStringLiteral("TabSheet1"));
+  Panel3 = Farbpanel(TabSheet1, QStringLiteral("Panel3"));
   (new QVBoxLayout(TabSheet1))->addWidget(Panel3);
   QGridLayout* g1 =
       eingaben_bauen(Panel3,
@@ -218,8 +194,8 @@ TTermi::TTermi(TForm1* hauptfenster) : QDialog(hauptfenster) {
   Edit3->setMaxLength(30);
   PageControl1->addTab(TabSheet1, QStringLiteral("Termin erfassen"));
 
-  TabSheet2 = benannt(new QWidget, QStringLiteral("TabSheet2"));
-  Panel4 = panel(TabSheet2, QStringLiteral("Panel4"));
+  TabSheet2 = Benannt(new QWidget, QStringLiteral("TabSheet2"));
+  Panel4 = Farbpanel(TabSheet2, QStringLiteral("Panel4"));
   (new QVBoxLayout(TabSheet2))->addWidget(Panel4);
   QGridLayout* g2 =
       eingaben_bauen(Panel4,
@@ -227,16 +203,16 @@ TTermi::TTermi(TForm1* hauptfenster) : QDialog(hauptfenster) {
                       MaskEdit4, SpeedButton5, Label11, RxSpinEdit2, Label9},
                      {"Label12", "Edit4", "Label13", "ComboBox2", "Label14", "Edit6", "Label8", "DateEdit2",
                       "SpeedButton4", "Label10", "MaskEdit4", "SpeedButton5", "Label11", "RxSpinEdit2", "Label9"});
-  Button4 = knopf(QStringLiteral("Datensatz löschen"), Panel4, QStringLiteral("Button4"));
-  GroupBox1 = benannt(new QGroupBox(QStringLiteral("Datensatz wählen"), Panel4), QStringLiteral("GroupBox1"));
-  Label18 = beschriftung(QStringLiteral("Datensatz"), GroupBox1, QStringLiteral("Label18"));
-  Label15 = beschriftung(QStringLiteral("0"), GroupBox1, QStringLiteral("Label15"));
-  Label16 = beschriftung(QStringLiteral("von"), GroupBox1, QStringLiteral("Label16"));
-  Label17 = beschriftung(QStringLiteral("0"), GroupBox1, QStringLiteral("Label17"));
-  Button7 = knopf(QStringLiteral("<<"), GroupBox1, QStringLiteral("Button7"));
-  Button8 = knopf(QStringLiteral("<"), GroupBox1, QStringLiteral("Button8"));
-  Button9 = knopf(QStringLiteral(">"), GroupBox1, QStringLiteral("Button9"));
-  Button10 = knopf(QStringLiteral(">>"), GroupBox1, QStringLiteral("Button10"));
+  Button4 = Knopf(QStringLiteral("Datensatz löschen"), Panel4, QStringLiteral("Button4"));
+  GroupBox1 = Benannt(new QGroupBox(QStringLiteral("Datensatz wählen"), Panel4), QStringLiteral("GroupBox1"));
+  Label18 = Beschriftung(QStringLiteral("Datensatz"), GroupBox1, QStringLiteral("Label18"));
+  Label15 = Beschriftung(QStringLiteral("0"), GroupBox1, QStringLiteral("Label15"));
+  Label16 = Beschriftung(QStringLiteral("von"), GroupBox1, QStringLiteral("Label16"));
+  Label17 = Beschriftung(QStringLiteral("0"), GroupBox1, QStringLiteral("Label17"));
+  Button7 = Knopf(QStringLiteral("<<"), GroupBox1, QStringLiteral("Button7"));
+  Button8 = Knopf(QStringLiteral("<"), GroupBox1, QStringLiteral("Button8"));
+  Button9 = Knopf(QStringLiteral(">"), GroupBox1, QStringLiteral("Button9"));
+  Button10 = Knopf(QStringLiteral(">>"), GroupBox1, QStringLiteral("Button10"));
   auto* gruppe = new QHBoxLayout(GroupBox1);
   gruppe->setSpacing(4);
   for (QWidget* w : {static_cast<QWidget*>(Label18), static_cast<QWidget*>(Label15), static_cast<QWidget*>(Label16),
@@ -254,11 +230,11 @@ TTermi::TTermi(TForm1* hauptfenster) : QDialog(hauptfenster) {
   g2->addLayout(unten, 6, 0, 1, 2);
   PageControl1->addTab(TabSheet2, QStringLiteral("Termin bearbeiten/löschen"));
 
-  Panel2 = panel(this, QStringLiteral("Panel2"));
+  Panel2 = Farbpanel(this, QStringLiteral("Panel2"));
   Panel2->setFixedHeight(41);
-  Button1 = knopf(QStringLiteral("Speichern >>"), Panel2, QStringLiteral("Button1"));
-  Button2 = knopf(QStringLiteral("Beenden"), Panel2, QStringLiteral("Button2"));
-  Button3 = knopf(QStringLiteral("Hilfe"), Panel2, QStringLiteral("Button3"));
+  Button1 = Knopf(QStringLiteral("Speichern >>"), Panel2, QStringLiteral("Button1"));
+  Button2 = Knopf(QStringLiteral("Beenden"), Panel2, QStringLiteral("Button2"));
+  Button3 = Knopf(QStringLiteral("Hilfe"), Panel2, QStringLiteral("Button3"));
   for (QPushButton* b : {Button1, Button2, Button3}) b->setFixedSize(kKnopfbreite, kKnopfhoehe);
 
   auto* spalte = new QVBoxLayout(this);
@@ -307,8 +283,6 @@ TTermi::~TTermi() {
   if (Termi == this) Termi = nullptr;
 }
 
-TForm1* TTermi::hauptfenster() const { return qobject_cast<TForm1*>(parentWidget()); }
-
 void TTermi::FormCreate() {
   ensurePolished();
   // 425 x 300 is the least; larger fonts get the room they need.
@@ -326,14 +300,7 @@ void TTermi::Mitte_platzieren() {
        flaeche.top() + numbers::half(flaeche.height() - f.height()) + 50);
 }
 
-void TTermi::Knoepfe_legen() {
-  // Gaps of 5 pixels around the middle button.
-  const int m = numbers::half(width());
-  const int y = (Panel2->height() - kKnopfhoehe) / 2;
-  Button1->move(m - (int(numbers::roundHalfEven(1.5 * Button1->width())) + 15), y);
-  Button2->move(m - (numbers::half(Button2->width()) + 10), y);
-  Button3->move(m + numbers::half(Button3->width()) - 5, y);
-}
+void TTermi::Knoepfe_legen() { Knoepfe_um_Mitte({{Button1}, {Button2}, {Button3}}, numbers::half(width())); }
 
 void TTermi::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
@@ -364,16 +331,36 @@ void TTermi::Spalten_beschriften() {
   Label14->setText(t3);
 }
 
+void TTermi::Erfassen_oeffnen() {
+  Terminorte_lesen();
+  Hintergrund_setzen(Panel2, Rollenfarbe(Farbsatz::Umrandung));
+  Mitte_platzieren();
+  stamminh_lesen();
+  Spalten_beschriften();
+  Hintergrund_setzen(Panel3, Rollenfarbe(Farbsatz::Innenflaechen));
+  Hintergrund_setzen(Panel4, Rollenfarbe(Farbsatz::Innenflaechen));
+  Edit1->clear();
+  PageControl1->setCurrentIndex(kSeiteErfassen);
+  Dialog_zeigen(this, false);
+}
+
+void TTermi::Bearbeiten_oeffnen(qint32 nummer) {
+  Satznummer = nummer;
+  Hintergrund_setzen(this, Rollenfarbe(Farbsatz::Umrandung));
+  PageControl1->setTabVisible(kSeiteBearbeiten, true);
+  Spalten_beschriften();
+  Hintergrund_setzen(Panel3, Rollenfarbe(Farbsatz::Innenflaechen));
+  Hintergrund_setzen(Panel4, Rollenfarbe(Farbsatz::Innenflaechen));
+  ausgeben();
+}
+
 void TTermi::ausgeben() {
-  if (TForm1* h = hauptfenster()) h->Befehl_vorbereiten();
-  Hintergrund_setzen(Panel1, Farbwerte.int32(Farbsatz::Innenflaechen));
+  Befehl_vorbereiten();
+  Hintergrund_setzen(Panel1, Rollenfarbe(Farbsatz::Innenflaechen));
   PageControl1->setCurrentIndex(kSeiteBearbeiten);
   Datensatz_zeigen();
   if (isVisible()) return;
-  if (TForm1* h = hauptfenster())
-    h->Dialog_zeigen(this, false);
-  else
-    exec();
+  Dialog_zeigen(this, false);
 }
 
 void TTermi::Datensatz_zeigen() {
@@ -491,7 +478,7 @@ void TTermi::Button1Click() {
   Datenbild_wieder_zeigen();
   // Only a record read for the active house goes back into its file.
   if (!AktivesObjekt.isEmpty() && Objektstamm_Objekt == AktivesObjekt) stamminh_speichern();
-  if (TForm1* h = hauptfenster()) h->Panel4->setText(QStringLiteral("Übersicht aktuelle Termine."));
+  Datenbild_Ueberschrift_setzen(QStringLiteral("Übersicht aktuelle Termine."));
 }
 
 void TTermi::Button4Click() {
@@ -523,9 +510,7 @@ void TTermi::Button2Click() {
   Titel_setzen();
 }
 
-void TTermi::Button3Click() {
-  if (TForm1* h = hauptfenster()) h->Hilfe_Aufrufen(250);
-}
+void TTermi::Button3Click() { Hilfe_aufrufen(250); }
 
 void TTermi::Button7Click() {
   Satznummer = 1;

@@ -19,19 +19,22 @@ class QTabWidget;
 class QToolButton;
 class QWidget;
 class TDateEdit;
-class TForm1;
 class TTimeEdit;
 
 class TTermi : public QDialog {
   Q_OBJECT
 
  public:
-  // `hauptfenster` is the main window whose data screen the dialog hides
-  // and brings back; the dialog is its child.
-  explicit TTermi(TForm1* hauptfenster = nullptr);
+  explicit TTermi(QWidget* parent = nullptr);
   ~TTermi() override;
 
   // --- what the openers call ----------------------------------------------
+
+  // The command "Termin erfassen": the entry tab with the places of the
+  // file and the captions of the settings, shown modally.
+  void Erfassen_oeffnen();
+  // The appointment list's way in: appointment `nummer` on the change tab.
+  void Bearbeiten_oeffnen(qint32 nummer);
 
   // The places of "Termin.trm" not listed yet into both place lists.
   void Terminorte_lesen();
@@ -133,7 +136,6 @@ class TTermi : public QDialog {
   void Eingaben_leeren();
   // After a refused change or removal: the file as it is now, and why.
   void Veraltet_melden();
-  TForm1* hauptfenster() const;
 
   QStringList orte_;
   // Number of the record the change tab shows; Satznummer may be moved by

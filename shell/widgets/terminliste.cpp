@@ -1,7 +1,5 @@
 #include "shell/widgets/terminliste.h"
 
-#include "shell/widgets/buchungsliste_befehle.h"
-
 #include <QApplication>
 #include <QFrame>
 #include <QGuiApplication>
@@ -17,16 +15,16 @@
 #include "platform/core/files.h"
 #include "platform/core/numbers.h"
 #include "platform/core/record_file.h"
+#include "platform/widgets/dialogbausteine.h"
 #include "platform/widgets/filter_grid.h"
 #include "platform/widgets/messages.h"
+#include "platform/widgets/styles.h"
 #include "records/core/datenhaltung.h"
 #include "records/core/farben.h"
 #include "records/core/hauptfenster_dienste.h"
 #include "records/core/objektdatei.h"
 #include "records/core/optionen.h"
-#include "shell/widgets/datenbildschirm.h"
-#include "shell/widgets/hauptfenster.h"
-#include "shell/widgets/style.h"
+#include "records/widgets/aussehen.h"
 #include "shell/widgets/termin_dialog.h"
 
 TTerm_anz* Term_anz = nullptr;
@@ -43,7 +41,6 @@ const QString kListeVeraltet = QStringLiteral(
     "Die Termindatei wurde inzwischen geändert.\n"
     "Die Liste zeigt jetzt ihren aktuellen Stand; bitte wählen Sie den Termin noch einmal.");
 
-QColor farbe(Int32Field feld) { return Farbe(Farbwerte.int32(feld)); }
 
 // The leading whole number of a cell ("12 " gives 12), 0 when there is none.
 qint32 fuehrende_Zahl(const QString& text) {
@@ -53,16 +50,14 @@ qint32 fuehrende_Zahl(const QString& text) {
 }
 
 QPushButton* knopf(const QString& text, QWidget* eltern, const QString& name) {
-  auto* b = new QPushButton(text, eltern);
-  b->setObjectName(name);
+  QPushButton* b = Knopf(text, eltern, name);
   b->setFixedSize(kKnopfbreite, kKnopfhoehe);
-  b->setAutoDefault(false);
   return b;
 }
 
 }  // namespace
 
-TTerm_anz::TTerm_anz(TForm1* hauptfenster) : QWidget(hauptfenster, Qt::Window) {
+TTerm_anz::TTerm_anz(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("TTerm_anz"));
   setWindowTitle(QStringLiteral("Termine bearbeiten"));
 
@@ -120,34 +115,30 @@ TTerm_anz::~TTerm_anz() {
   if (Term_anz == this) Term_anz = nullptr;
 }
 
-TForm1* TTerm_anz::hauptfenster() const { return qobject_cast<TForm1*>(parentWidget()); }
-
 void TTerm_anz::FormCreate() {
   if (const QScreen* schirm = QGuiApplication::primaryScreen()) setGeometry(schirm->availableGeometry());
   Knoepfe_legen();
 }
 
-void TTerm_anz::Knoepfe_legen() {
-  // 5 pixels between the buttons, the middle one centred.
-  const qint64 m = numbers::roundHalfEven(width() / 2.0);
-  const int y = (Panel1->height() - kKnopfhoehe) / 2;
-  Button1->move(int(m - (numbers::roundHalfEven(1.5 * Button1->width()) + 15)), y);
-  Button2->move(int(m - (numbers::half(Button2->width()) + 10)), y);
-  Button3->move(int(m + numbers::half(Button3->width()) - 5), y);
-}
+void TTerm_anz::Knoepfe_legen() { Knoepfe_um_Mitte({{Button1}, {Button2}, {Button3}}, numbers::half(width())); }
 
 void TTerm_anz::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   Knoepfe_legen();
 }
 
+void TTerm_anz::Oeffnen() {
+  Tabelle_einrichten(Schriftblock(Hauptfenster()));
+  daten_ansehen();
+}
+
 void TTerm_anz::Tabelle_einrichten(int schriftblock) {
-  Hintergrund_setzen(Panel1, Farbwerte.int32(Farbsatz::Umrandung));
+  Hintergrund_setzen(Panel1, Rollenfarbe(Farbsatz::Umrandung));
   TFilterGrid& g = *FilterGrid1;
-  g.setColor(farbe(Farbsatz::Ausgabe_Datengrund));
-  g.setFixedColor(farbe(Farbsatz::Ausgabe_Kopfgrund));
-  g.setFontColor(farbe(Farbsatz::Ausgabe_Datenschrift));
-  g.setSelectRowColor(farbe(Farbsatz::Ausgabe_Datengrund));
+  g.setColor(Farbe(Farbsatz::Ausgabe_Datengrund));
+  g.setFixedColor(Farbe(Farbsatz::Ausgabe_Kopfgrund));
+  g.setFontColor(Farbe(Farbsatz::Ausgabe_Datenschrift));
+  g.setSelectRowColor(Farbe(Farbsatz::Ausgabe_Datengrund));
   // Table font of the screen's font block and the gradient or classic look.
   Tabellenschrift_und_Stil(g, schriftblock);
   setWindowTitle(QStringLiteral("Termine bearbeiten"));
@@ -224,9 +215,9 @@ void TTerm_anz::Spaltenmerkmale() {
   const Schriftwahl& s = Farbsatz::Ausgabe_Schrift;
   for (int c = 0; c < kSpalten; ++c) {
     NewColFeatures(*FilterGrid1, c, Farbwerte.int32(s.Kopf_Groesse), Farbwerte.int32(s.Daten_Groesse),
-                   farbe(Farbsatz::Ausgabe_Kopfschrift), farbe(Farbsatz::Ausgabe_Kopfgrund),
-                   farbe(Farbsatz::Ausgabe_Datenschrift),
-                   c == 0 ? farbe(Farbsatz::Ausgabe_Kopfgrund) : farbe(Farbsatz::Ausgabe_Datengrund), alZentriert,
+                   Farbe(Farbsatz::Ausgabe_Kopfschrift), Farbe(Farbsatz::Ausgabe_Kopfgrund),
+                   Farbe(Farbsatz::Ausgabe_Datenschrift),
+                   c == 0 ? Farbe(Farbsatz::Ausgabe_Kopfgrund) : Farbe(Farbsatz::Ausgabe_Datengrund), alZentriert,
                    Farbwerte.text(s.Kopf_Schriftart), Farbwerte.text(s.Daten_Schriftart));
     if (c == 0)
       NewColFeatures1(*FilterGrid1, c, alRechts, 'I');
@@ -251,7 +242,7 @@ void TTerm_anz::NewColFeatures1(TFilterGrid& grid, int spalte, int datenAusricht
 void TTerm_anz::FilterGrid1RowColorProc(const TFilterGrid& grid, TGridDrawState state, int row, int,
                                         TCellLook& look) const {
   if (((grid.Options() & goRowSelect) && row == grid.Row()) || state.gdFocused)
-    look.FontColor = farbe(Farbsatz::Auswahlzeile_Schrift);
+    look.FontColor = Farbe(Farbsatz::Auswahlzeile_Schrift);
 }
 
 // --- choosing and opening -------------------------------------------------------------
@@ -265,7 +256,7 @@ void TTerm_anz::Zeile_waehlen() {
 
 void TTerm_anz::FilterGrid1Click() {
   Zeile_waehlen();
-  FilterGrid1->setSelectRowColor(farbe(Farbsatz::Auswahlzeile_Grund));
+  FilterGrid1->setSelectRowColor(Farbe(Farbsatz::Auswahlzeile_Grund));
   FilterGrid1->setOptions(goFixedLines | goCellLines | goColSizing | goRowSelect);
 }
 
@@ -284,15 +275,7 @@ void TTerm_anz::Button1Click() {
     return;
   }
   close();
-  Satznummer = nummer;
-  TTermi* dialog = Termi;
-  if (!dialog) return;
-  Hintergrund_setzen(dialog, Farbwerte.int32(Farbsatz::Umrandung));
-  dialog->PageControl1->setTabVisible(1, true);
-  dialog->Spalten_beschriften();
-  Hintergrund_setzen(dialog->Panel3, Farbwerte.int32(Farbsatz::Innenflaechen));
-  Hintergrund_setzen(dialog->Panel4, Farbwerte.int32(Farbsatz::Innenflaechen));
-  dialog->ausgeben();
+  if (Termi) Termi->Bearbeiten_oeffnen(nummer);
 }
 
 void TTerm_anz::Button2Click() {
@@ -301,9 +284,7 @@ void TTerm_anz::Button2Click() {
   Titel_setzen();
 }
 
-void TTerm_anz::Button3Click() {
-  if (TForm1* h = hauptfenster()) h->Hilfe_Aufrufen(850);
-}
+void TTerm_anz::Button3Click() { Hilfe_aufrufen(850); }
 
 void TTerm_anz::Datei_geschrieben(const QString& pfad) {
   if (isVisible() && files::samePath(pfad, Termindateiname())) Liste_fuellen();

@@ -14,7 +14,6 @@ class QListWidget;
 class QMenu;
 class QPushButton;
 class TFilterGrid;
-class TForm1;
 struct TCellLook;
 struct TGridDrawState;
 
@@ -22,9 +21,13 @@ class TTerm_anz : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TTerm_anz(TForm1* hauptfenster = nullptr);
+  explicit TTerm_anz(QWidget* parent = nullptr);
   ~TTerm_anz() override;
 
+  // The command "Terminliste anzeigen/bearbeiten": the table in the look of
+  // the colour record, filled and shown, or the message that there are no
+  // appointments.
+  void Oeffnen();
   // Colours and fonts of the table from the colour record, for the screen
   // whose font block is `schriftblock`.
   void Tabelle_einrichten(int schriftblock);
@@ -67,7 +70,6 @@ class TTerm_anz : public QWidget {
   void Zeile_waehlen();
   void Spaltenmerkmale();
   void Datei_geschrieben(const QString& pfad);
-  TForm1* hauptfenster() const;
 
   qint32 gewaehlt_ = 0;
   // The records as the rows show them, to check a choice against the file.

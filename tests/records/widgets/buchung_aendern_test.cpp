@@ -21,12 +21,15 @@
 #include "platform/core/dates.h"
 #include "platform/core/record_file.h"
 #include "platform/widgets/eingabefelder.h"
+#include "platform/widgets/styles.h"
 #include "printing/widgets/berichtsfenster.h"
 #include "records/core/beleg.h"
 #include "records/core/beschriftung.h"
 #include "records/core/buchungsscans.h"
 #include "records/core/datenhaltung.h"
 #include "records/core/objektdatei.h"
+#include "records/core/hauptfenster_dienste.h"
+#include "records/core/farben.h"
 #include "records/widgets/buchung_aendern.h"
 #include "tests/support/dialog_test.h"
 #include "tests/support/file_size_limit.h"
@@ -67,7 +70,7 @@ class BookingChangeTest : public DialogTest {
     AktivesObjekt = QStringLiteral("Haus");
     dlg_ = std::make_unique<TForm13>();
     dlg_->Scanner1->Warten();
-    dlg_->Liste_oeffnen = [this] { ++listen_; };
+    Hauptfenster_Dienste_setzen({.Buchungsliste_oeffnen = [this] { ++listen_; }});
   }
   void TearDown() override {
     dlg_.reset();
@@ -422,22 +425,24 @@ TEST_F(BookingChangeTest, APayeePickClearsTheAmountSoTheSaveWaitsForANewOne) {
   EXPECT_EQ(readDouble(datei().constData(), Objektsatz::Betrag), -95.1);
 }
 
-TEST_F(BookingChangeTest, TheOpenersLookReachesTheRecordBarAndTheFlat) {
+TEST_F(BookingChangeTest, TheColourRecordReachesTheRecordBarAndTheFlat) {
   anlegen({{"01.01.2024", "B1"}});
-  Buchungsformular_Aussehen aussehen;
-  aussehen.innenflaechen = QColor(0x12, 0x34, 0x56);
-  aussehen.listen_grund = QColor(0xAB, 0xCD, 0xEF);
-  aussehen.balken = QColor(0x40, 0x40, 0x40);
-  aussehen.listen_schrift = QColor(Qt::black);
-  dlg_->Aussehen_holen = [&] { return aussehen; };
+  const QColor innen(0x12, 0x34, 0x56);
+  const QColor listen(0xAB, 0xCD, 0xEF);
+  const QColor balken(0x40, 0x40, 0x40);
+  Farbwerte.setInt32(Farbsatz::Innenflaechen, Farbwert(innen));
+  Farbwerte.setInt32(Farbsatz::Listbox_Grund, Farbwert(listen));
+  Farbwerte.setInt32(Farbsatz::Umrandung, Farbwert(balken));
+  Farbwerte.setInt32(Farbsatz::Listbox_Schrift, Farbwert(Qt::black));
+  Stilname = QStringLiteral("Windows");
   oeffnen(1);
-  EXPECT_EQ(dlg_->Panel3->palette().color(QPalette::Window), aussehen.innenflaechen);
-  EXPECT_EQ(dlg_->GroupBox2->palette().color(QPalette::Window), aussehen.innenflaechen);
-  EXPECT_EQ(dlg_->EWohnung->palette().color(QPalette::Base), aussehen.listen_grund);
-  EXPECT_EQ(dlg_->Panel1->palette().color(QPalette::Window), aussehen.balken);
+  EXPECT_EQ(dlg_->Panel3->palette().color(QPalette::Window), innen);
+  EXPECT_EQ(dlg_->GroupBox2->palette().color(QPalette::Window), innen);
+  EXPECT_EQ(dlg_->EWohnung->palette().color(QPalette::Base), listen);
+  EXPECT_EQ(dlg_->Panel1->palette().color(QPalette::Window), balken);
 
   // Under a named style the style's palette stays.
-  aussehen.eigene_farben = false;
+  Stilname = QStringLiteral("Carbon");
   oeffnen(1);
   EXPECT_EQ(dlg_->Panel3->palette().color(QPalette::Window), QPalette().color(QPalette::Window));
 }

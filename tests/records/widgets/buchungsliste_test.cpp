@@ -12,10 +12,13 @@
 #include "platform/core/record_file.h"
 #include "records/core/beschriftung.h"
 #include "records/core/datenhaltung.h"
+#include "records/core/hauptfenster_dienste.h"
 #include "records/core/objektdatei.h"
 #include "records/core/optionen.h"
+#include "records/widgets/buchung_aendern.h"
 #include "records/widgets/buchungsliste.h"
 #include "tests/support/dialog_test.h"
+#include "tests/support/sane_konfiguration.h"
 #include "tests/support/file_size_limit.h"
 
 namespace {
@@ -164,8 +167,9 @@ TEST_F(BookingListTest, FlatWithoutBookingsSaysSoAndStaysClosed) {
 
 TEST_F(BookingListTest, EditOpensTheBookingNumberedInColumnZero) {
   speichern(kDrei);
+  SaneKonfiguration sane(false);
+  TForm13 aendern;
   int geoeffnet = 0;
-  liste_->Aendern_oeffnen = [&] { ++geoeffnet; };
   struct Fall {
     const char* name;
     int zeile;  // clicked data row, 0 for none
@@ -182,6 +186,10 @@ TEST_F(BookingListTest, EditOpensTheBookingNumberedInColumnZero) {
     liste_->daten_ansehen();
     liste_->show();
     QCoreApplication::processEvents();
+    Im_Dialog(aendern, [&] {
+      ++geoeffnet;
+      aendern.reject();
+    });
     TFilterGrid& g = *liste_->FilterGrid1;
     if (f.zeile > 0) {
       const QModelIndex zelle = g.model()->index(f.zeile - 1, 3);
@@ -225,7 +233,7 @@ TEST_F(BookingListTest, BottomButtonsSitAroundTheMiddleFiveApart) {
 
 TEST_F(BookingListTest, HelpContextFollowsTheViewKind) {
   int kontext = -1;
-  liste_->Hilfe_aufrufen = [&](int k) { kontext = k; };
+  Hauptfenster_Dienste_setzen({.Hilfe = [&](int k) { kontext = k; }});
   const std::pair<qint32, int> faelle[] = {{1, 750}, {2, 850}, {3, 900}, {0, -1}, {4, -1}};
   for (const auto& [art, erwartet] : faelle) {
     SCOPED_TRACE(art);

@@ -18,6 +18,7 @@
 #include "platform/widgets/eingabefelder.h"
 #include "records/core/beschriftung.h"
 #include "records/core/datenhaltung.h"
+#include "records/core/hauptfenster_dienste.h"
 #include "records/core/wohnung.h"
 #include "records/widgets/buchung_erfassen.h"
 #include "shell/widgets/datenbildschirm.h"
@@ -44,7 +45,9 @@ class BookingCommandTest : public DialogTest {
     fenster_ = std::make_unique<TForm1>();
     dialog_ = std::make_unique<TForm2>();
     dialog_->Scanner1->Warten();
-    dialog_->Hilfe_Aufrufen = [this](int kontext) { hilfe_ << kontext; };
+    Hauptfenster_Dienste dienste = Hauptfenster_Dienste_holen();
+    dienste.Hilfe = [this](int kontext) { hilfe_ << kontext; };
+    Hauptfenster_Dienste_setzen(dienste);
     fenster_->Titel_setzen();
   }
   void TearDown() override {

@@ -11,10 +11,11 @@
 #include "records/core/farben.h"
 #include "records/core/objektdatei.h"
 #include "records/core/optionen.h"
+#include "records/widgets/buchung_aendern.h"
 #include "records/widgets/buchungsliste.h"
-#include "shell/widgets/buchungsliste_befehle.h"
 #include "shell/widgets/hauptfenster.h"
 #include "tests/support/dialog_test.h"
+#include "tests/support/sane_konfiguration.h"
 
 namespace {
 
@@ -34,7 +35,6 @@ class ListCommandTest : public DialogTest {
     QApplication::setQuitOnLastWindowClosed(false);
     fenster_ = std::make_unique<TForm1>();
     liste_ = std::make_unique<Tbearbeiten>();
-    Buchungsliste_anbinden(*liste_, *fenster_);
     fenster_->Titel_setzen();
     answerer_.shown.clear();  // the main window's own notices at its start
   }
@@ -120,12 +120,15 @@ TEST_F(ListCommandTest, EditFromTheListKeepsTheDataScreenAwayWhileTheChangeDialo
   // Another command of the main window brought the data screen back meanwhile.
   fenster_->Panel2->show();
   fenster_->Label1->show();
+  SaneKonfiguration sane(false);
+  TForm13 aendern(fenster_.get());
   bool datenbild_beim_oeffnen = true;
   bool titel_beim_oeffnen = true;
-  liste_->Aendern_oeffnen = [&] {
+  Im_Dialog(aendern, [&] {
     datenbild_beim_oeffnen = datenbild();
     titel_beim_oeffnen = !fenster_->Label1->isHidden();
-  };
+    aendern.reject();
+  });
   liste_->Button1Click();
   EXPECT_FALSE(liste_->isVisible());
   EXPECT_FALSE(datenbild_beim_oeffnen);

@@ -6,13 +6,14 @@
 #include <QWidget>
 #include <memory>
 
+#include "platform/widgets/styles.h"
 #include "records/core/beschriftung.h"
 #include "records/core/datenbild.h"
 #include "records/core/datenhaltung.h"
 #include "records/core/farben.h"
 #include "records/core/optionen.h"
 #include "shell/widgets/datenbildschirm.h"
-#include "shell/widgets/style.h"
+#include "shell/widgets/stil.h"
 #include "tests/support/dialog_test.h"
 
 namespace {

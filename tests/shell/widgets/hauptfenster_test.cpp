@@ -29,8 +29,10 @@
 #include "records/core/hauptfenster_dienste.h"
 #include "records/core/kodierer.h"
 #include "records/core/optionen.h"
+#include "platform/widgets/dialogbausteine.h"
+#include "records/widgets/befehlsrahmen.h"
 #include "shell/widgets/hauptfenster.h"
-#include "shell/widgets/style.h"
+#include "shell/widgets/stil.h"
 #include "tests/support/dialog_test.h"
 
 namespace {
@@ -399,23 +401,6 @@ TEST_F(MainWindowTest, CloseBoxWritesNeitherTheExitDateNorTheVersion) {
 
 // --- command frame -----------------------------------------------------------------------------
 
-TEST(CommandFramePlace, CentresWithTruncatedHalvesAndMovesDown) {
-  const struct {
-    QSize schirm, fenster;
-    int tiefer;
-    QPoint platz;
-  } faelle[] = {
-      {{1024, 768}, {400, 300}, 50, {312, 284}},
-      {{1280, 1024}, {849, 597}, 50, {215, 263}},  // halves of odd differences cut, not rounded
-      {{800, 600}, {1003, 703}, 50, {-101, -1}},   // larger than the screen: cut towards zero
-      {{1024, 768}, {400, 300}, 45, {312, 279}},
-  };
-  for (const auto& f : faelle) {
-    SCOPED_TRACE(testing::Message() << f.fenster.width() << "x" << f.fenster.height() << " +" << f.tiefer);
-    EXPECT_EQ(TForm1::Befehlsplatz(f.schirm, f.fenster, f.tiefer), f.platz);
-  }
-}
-
 TEST_F(MainWindowTest, CommandFrameHidesTheDataScreenWhileItsDialogIsOpen) {
   const struct {
     const char* fall;
@@ -448,14 +433,14 @@ TEST_F(MainWindowTest, CommandFrameHidesTheDataScreenWhileItsDialogIsOpen) {
       EXPECT_TRUE(dialog.isVisible());
       EXPECT_TRUE(w.Panel2->isHidden());
       EXPECT_TRUE(titel_verborgen(w));
-      const QPoint erwartet = f.zentrieren ? TForm1::Befehlsplatz(QGuiApplication::primaryScreen()->geometry().size(),
+      const QPoint erwartet = f.zentrieren ? Befehlsplatz(QGuiApplication::primaryScreen()->geometry().size(),
                                                                   dialog.frameGeometry().size())
                                            : QPoint(7, 9);
       EXPECT_EQ(dialog.pos(), erwartet);
       dialog.done(f.annehmen ? QDialog::Accepted : QDialog::Rejected);
     });
     w.Befehl_vorbereiten(true);
-    const int ergebnis = w.Dialog_zeigen(&dialog, f.zentrieren);
+    const int ergebnis = Dialog_zeigen(&dialog, f.zentrieren);
     EXPECT_TRUE(lief);
     EXPECT_EQ(ergebnis, f.annehmen ? QDialog::Accepted : QDialog::Rejected);
     EXPECT_EQ(!w.Panel2->isHidden(), f.panel2_danach);

@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <vector>
 
+#include "records/core/hauptfenster_dienste.h"
 #include "shell/widgets/nachrichten.h"
 
 namespace {
@@ -94,14 +95,34 @@ TEST(NewsWindow, ShowsNoProgramListWithoutConfiguredPrograms) {
 
 // The exit handler shows the window modally; "Schliessen" must end that
 // modal loop and ask the main window to close.
-TEST(NewsWindow, CloseEndsTheModalWindowAndClosesTheMainWindow) {
-  TWebs fenster;
+// The main window's close seen from outside: when it came and what the news
+// window showed then.
+class Schliessbeobachter : public QObject {
+ public:
+  explicit Schliessbeobachter(const QWidget& nachrichten) : nachrichten_(nachrichten) {}
   int geschlossen = 0;
   bool sichtbar_beim_schliessen = true;
-  fenster.Hauptfenster_schliessen = [&] {
-    ++geschlossen;
-    sichtbar_beim_schliessen = fenster.isVisible();
-  };
+
+ protected:
+  bool eventFilter(QObject* objekt, QEvent* event) override {
+    if (event->type() == QEvent::Close) {
+      ++geschlossen;
+      sichtbar_beim_schliessen = nachrichten_.isVisible();
+    }
+    return QObject::eventFilter(objekt, event);
+  }
+
+ private:
+  const QWidget& nachrichten_;
+};
+
+TEST(NewsWindow, CloseEndsTheModalWindowAndClosesTheMainWindow) {
+  QWidget haupt;
+  haupt.show();
+  Hauptfenster_Dienste_setzen({.Fenster = &haupt});
+  TWebs fenster;
+  Schliessbeobachter beobachter(fenster);
+  haupt.installEventFilter(&beobachter);
   QTimer::singleShot(0, &fenster, [&] {
     if (!fenster.isVisible()) return;
     QTest::mouseClick(fenster.Button3, Qt::LeftButton);
@@ -111,8 +132,10 @@ TEST(NewsWindow, CloseEndsTheModalWindowAndClosesTheMainWindow) {
     }
   });
   fenster.exec();
-  EXPECT_EQ(geschlossen, 1);
-  EXPECT_FALSE(sichtbar_beim_schliessen);
+  Hauptfenster_Dienste_setzen({});
+  EXPECT_EQ(beobachter.geschlossen, 1);
+  EXPECT_FALSE(beobachter.sichtbar_beim_schliessen);
+  EXPECT_FALSE(haupt.isVisible());
   EXPECT_FALSE(fenster.isVisible());
   EXPECT_TRUE(fenster.Memo1->isHidden());
 }

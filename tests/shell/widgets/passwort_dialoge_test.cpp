@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "records/core/kodierer.h"
+#include "records/core/hauptfenster_dienste.h"
 #include "records/core/optionen.h"
 #include "records/core/optionen_roh.h"
 #include "records/core/startpasswort.h"
@@ -47,37 +48,18 @@ QByteArray mit_passwortfeld(QByteArray opt, const QString& feldtext) {
   return s.bytes();
 }
 
-// Runs `schritte` once the modal dialog is up. A dialog they leave open is a
-// failure and is closed, so a fault cannot hang the test.
-void im_dialog(QDialog& dialog, std::function<void()> schritte) {
-  QTimer::singleShot(0, &dialog, [&dialog, schritte] {
-    ASSERT_TRUE(dialog.isVisible());
-    QApplication::setActiveWindow(&dialog);
-    schritte();
-    if (dialog.isVisible()) {
-      ADD_FAILURE() << "dialog left open";
-      dialog.done(QDialog::Rejected);
-    }
-  });
-}
-
 class PasswordTest : public DialogTest {
  protected:
   void SetUp() override {
     DialogTest::SetUp();
-    Passwort_ok = 0;
-    Startpasswort.clear();
-    Eingabe1.clear();
-    Eingabe2.clear();
-  }
-  // What the dialogs asked of the main window.
-  Passwort_Hauptfenster hauptfenster() {
-    Passwort_Hauptfenster h;
-    h.fenster = &fenster_;
-    h.Datenbild_sichtbar = [this](bool sichtbar) { datenbild_.push_back(sichtbar); };
-    h.Bildschirm = [this] { ++bildschirm_; };
-    h.Hilfe = [this](int kontext) { hilfe_.push_back(kontext); };
-    return h;
+    // What the dialogs ask of the main window.
+    Hauptfenster_Dienste_setzen({
+        .Datenbild_zeigen = [this] { datenbild_.push_back(true); },
+        .Befehl_vorbereiten = [this](bool) { datenbild_.push_back(false); },
+        .Hilfe = [this](int kontext) { hilfe_.push_back(kontext); },
+        .Bildschirm = [this] { ++bildschirm_; },
+        .Fenster = &fenster_,
+    });
   }
   QStringList texte() const {
     QStringList t;
@@ -95,7 +77,7 @@ class PasswordTest : public DialogTest {
 
 TEST_F(PasswordTest, NoPasswordNoLogin) {
   writeFile(kOpt, fixture(QStringLiteral("default_options.opt")));
-  TPasswort login(hauptfenster());
+  TPasswort login;
   bool geoeffnet = false;
   QTimer::singleShot(0, &login, [&] {
     geoeffnet = true;
@@ -127,8 +109,8 @@ TEST_P(LoginTest, AnswersDecideWhetherTheProgramRuns) {
   QByteArray opt = fixture(QStringLiteral("password_options.opt"));
   opt[240] = char(f.datenbild_aus);
   writeFile(kOpt, opt);
-  TPasswort login(hauptfenster());
-  im_dialog(login, [&] {
+  TPasswort login;
+  Im_Dialog(login, [&] {
     EXPECT_EQ(login.windowTitle(), QStringLiteral("Domivo Zugangskontrolle"));
     EXPECT_EQ(datenbild_, std::vector<bool>{false});  // hidden while asking
     QTest::keyClicks(login.Edit1, QString::fromUtf8(f.eingabe));
@@ -173,9 +155,9 @@ TEST_F(PasswordTest, LoginAsksForDamagedFieldAndRefusesEverything) {
   for (const QString& eingabe : {kFixturPasswort, feld}) {
     SCOPED_TRACE(eingabe.toStdString());
     Passwort_ok = 0;
-    TPasswort login(hauptfenster());
+    TPasswort login;
     bool geoeffnet = false;
-    im_dialog(login, [&] {
+    Im_Dialog(login, [&] {
       geoeffnet = true;
       QTest::keyClicks(login.Edit1, eingabe);
       QTest::mouseClick(login.Button1, Qt::LeftButton);
@@ -188,8 +170,8 @@ TEST_F(PasswordTest, LoginAsksForDamagedFieldAndRefusesEverything) {
 
 TEST_F(PasswordTest, LoginLabelClickFocusesTheField) {
   writeFile(kOpt, fixture(QStringLiteral("password_options.opt")));
-  TPasswort login(hauptfenster());
-  im_dialog(login, [&] {
+  TPasswort login;
+  Im_Dialog(login, [&] {
     login.Button2->setFocus();
     QTest::mouseClick(login.Label1, Qt::LeftButton);
     EXPECT_TRUE(login.Edit1->hasFocus());
@@ -226,8 +208,8 @@ TEST_P(SettingsTest, SaveSetsRemovesOrKeeps) {
   writeFile(kOpt, vorher);
   opt_lesen1();
 
-  TPassw dialog(hauptfenster());
-  im_dialog(dialog, [&] {
+  TPassw dialog;
+  Im_Dialog(dialog, [&] {
     EXPECT_EQ(dialog.PageControl1->tabText(0), QStringLiteral("Passwort"));
     if (f.gespeichert) {
       EXPECT_EQ(dialog.Label6->text(), QStringLiteral("     Passwort vorhanden"));
@@ -290,8 +272,8 @@ TEST_F(PasswordTest, FailedWriteIsNoSuccessAndKeepsNoPassword) {
   const QByteArray vorher = fixture(QStringLiteral("default_options.opt"));
   writeFile(kOpt, vorher);
   opt_lesen1();
-  TPassw dialog(hauptfenster());
-  im_dialog(dialog, [&] {
+  TPassw dialog;
+  Im_Dialog(dialog, [&] {
     QTest::keyClicks(dialog.Edit1, QStringLiteral("neu1"));
     QTest::keyClicks(dialog.Edit2, QStringLiteral("neu1"));
     FileSizeLimit voll(100);
@@ -311,8 +293,8 @@ TEST_F(PasswordTest, FailedWriteIsNoSuccessAndKeepsNoPassword) {
 TEST_F(PasswordTest, EntriesFollowTheFieldsWhetherHiddenOrNot) {
   writeFile(kOpt, fixture(QStringLiteral("default_options.opt")));
   opt_lesen1();
-  TPassw dialog(hauptfenster());
-  im_dialog(dialog, [&] {
+  TPassw dialog;
+  Im_Dialog(dialog, [&] {
     ASSERT_TRUE(dialog.CheckBox1->isChecked());
     QLineEdit* e = dialog.Edit1;
     QTest::keyClicks(e, QStringLiteral("abc12"));
@@ -345,15 +327,15 @@ TEST_F(PasswordTest, EntriesFollowTheFieldsWhetherHiddenOrNot) {
 TEST_F(PasswordTest, ReopenedSettingsStartEmpty) {
   writeFile(kOpt, fixture(QStringLiteral("default_options.opt")));
   opt_lesen1();
-  TPassw dialog(hauptfenster());
-  im_dialog(dialog, [&] {
+  TPassw dialog;
+  Im_Dialog(dialog, [&] {
     QTest::keyClicks(dialog.Edit1, QStringLiteral("abc"));
     QTest::mouseClick(dialog.Button2, Qt::LeftButton);
   });
   dialog.Oeffnen();
   EXPECT_EQ(datenbild_, (std::vector<bool>{false, true}));
   EXPECT_EQ(bildschirm_, 0);
-  im_dialog(dialog, [&] {
+  Im_Dialog(dialog, [&] {
     EXPECT_TRUE(dialog.Edit1->text().isEmpty());
     EXPECT_TRUE(Eingabe1.isEmpty());
     EXPECT_TRUE(dialog.Edit1->hasFocus());
@@ -368,8 +350,8 @@ TEST_F(PasswordTest, ReopenedSettingsStartEmpty) {
 }
 
 TEST_F(PasswordTest, ArrowKeysMoveBetweenControls) {
-  TPassw dialog(hauptfenster());
-  im_dialog(dialog, [&] {
+  TPassw dialog;
+  Im_Dialog(dialog, [&] {
     struct Schritt {
       Qt::Key taste;
       QWidget* danach;

@@ -9,7 +9,7 @@
 
 #include "platform/widgets/styles.h"
 #include "records/core/farben.h"
-#include "shell/widgets/style.h"
+#include "shell/widgets/stil.h"
 #include "tests/support/dialog_test.h"
 
 namespace {

@@ -1,0 +1,56 @@
+#include "platform/widgets/dialogbausteine.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QWidget>
+
+#include "platform/core/numbers.h"
+
+QFrame* Farbpanel(QWidget* eltern, const QString& name) {
+  auto* panel = Benannt(new QFrame(eltern), name);
+  panel->setFrameShape(QFrame::StyledPanel);
+  panel->setAutoFillBackground(true);
+  return panel;
+}
+
+QPushButton* Knopf(const QString& text, QWidget* eltern, const QString& name) {
+  auto* knopf = Benannt(new QPushButton(text, eltern), name);
+  knopf->setAutoDefault(false);
+  return knopf;
+}
+
+QLabel* Beschriftung(const QString& text, QWidget* eltern, const QString& name, QWidget* feld) {
+  auto* label = Benannt(new QLabel(text, eltern), name);
+  if (feld) label->setBuddy(feld);
+  return label;
+}
+
+void Knoepfe_um_Mitte(const QList<QList<QWidget*>>& plaetze, int mitte, int versatz) {
+  const double n = plaetze.size();
+  for (int k = 0; k < plaetze.size(); ++k) {
+    if (plaetze[k].isEmpty()) continue;
+    const int breite = plaetze[k].first()->width();
+    const int x = mitte + versatz + int(numbers::roundHalfEven((k - n / 2) * breite)) + 5 * (k - 3);
+    for (QWidget* knopf : plaetze[k]) {
+      const int hoehe = knopf->parentWidget() ? knopf->parentWidget()->height() : knopf->height();
+      knopf->move(x, (hoehe - knopf->height()) / 2);
+    }
+  }
+}
+
+QPoint Befehlsplatz(QSize bildschirm, QSize fenster, int tiefer) {
+  // Integer division cuts towards zero, also for a window wider than the screen.
+  return QPoint((bildschirm.width() - fenster.width()) / 2, (bildschirm.height() - fenster.height()) / 2 + tiefer);
+}
+
+void Dialog_platzieren(QWidget* dialog, int tiefer) {
+  const QScreen* schirm = QGuiApplication::primaryScreen();
+  if (!schirm) return;
+  // The size the dialog will show with.
+  if (!dialog->testAttribute(Qt::WA_Resized)) dialog->adjustSize();
+  const QRect flaeche = schirm->geometry();
+  dialog->move(flaeche.topLeft() + Befehlsplatz(flaeche.size(), dialog->frameGeometry().size(), tiefer));
+}
