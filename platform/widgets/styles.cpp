@@ -1,11 +1,11 @@
 #include "platform/widgets/styles.h"
 
 #include <QApplication>
-#include <QColorDialog>
-#include <QWidget>
 #include <QColor>
+#include <QColorDialog>
 #include <QPalette>
 #include <QStyle>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/widgets/dialogbausteine.h"
 #include "platform/widgets/messages.h"
 #include "platform/widgets/styles.h"
 #include "records/core/datenhaltung.h"
@@ -342,13 +343,8 @@ void TForm14::resizeEvent(QResizeEvent* e) {
 }
 
 void TForm14::knoepfe_legen() {
-  const int c = Panel1->width() / 2;
-  const int y = 8;
-  Button1->move(c - (2 * Button1->width() + 15), y);
-  Button4->move(c - (2 * Button4->width() + 15), y);
-  Button2->move(c - (Button2->width() + 10), y);
-  Button3->move(c - 5, y);
-  Button6->move(c + Button6->width(), y);
+  // "Zwei Seiten" and "Eine Seite" take each other's place.
+  Knoepfe_um_Mitte({{Button1, Button4}, {Button2}, {Button3}, {Button6}}, Panel1->width() / 2);
   Panel2->move(Panel1->width() - Panel2->width(), 0);
 }
 

@@ -9,22 +9,22 @@
 class QWidget;
 
 struct Hauptfenster_Dienste {
-  std::function<void(const QString&)> Statustext;  // status panel 0
-  std::function<void()> Titel_setzen;
+  std::function<void(const QString&)> Statustext{};  // status panel 0
+  std::function<void()> Titel_setzen{};
   // The data screen back after a dialog (or the title labels when the
   // options switch the data screen off).
-  std::function<void()> Datenbild_zeigen;
+  std::function<void()> Datenbild_zeigen{};
   // The first step of every command: the data screen away, and with `true`
   // the title labels too.
-  std::function<void(bool Titel_ausblenden)> Befehl_vorbereiten;
+  std::function<void(bool Titel_ausblenden)> Befehl_vorbereiten{};
   // The help file at a context number (0: its contents).
-  std::function<void(int Kontext)> Hilfe;
+  std::function<void(int Kontext)> Hilfe{};
   // The colours of the colour record read again and the data screen redrawn.
-  std::function<void()> Bildschirm;
+  std::function<void()> Bildschirm{};
   // The caption of the data screen.
-  std::function<void(const QString&)> Datenbild_Ueberschrift;
+  std::function<void(const QString&)> Datenbild_Ueberschrift{};
   // The main window's command that opens the booking list of the house.
-  std::function<void()> Buchungsliste_oeffnen;
+  std::function<void()> Buchungsliste_oeffnen{};
   // The main window itself: the parent of the windows a dialog creates.
   QWidget* Fenster = nullptr;
 };

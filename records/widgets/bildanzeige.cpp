@@ -20,6 +20,7 @@
 
 #include "platform/core/files.h"
 #include "platform/core/numbers.h"
+#include "platform/widgets/dialogbausteine.h"
 #include "platform/widgets/messages.h"
 #include "records/core/beleg.h"
 #include "records/core/datenhaltung.h"
@@ -178,13 +179,9 @@ void TBild::FormCreate() {
 }
 
 void TBild::Knoepfe_setzen() {
-  const int h = numbers::half(width());
-  const int y = (Panel1->height() - Button1->height()) / 2;
-  auto x = [](double wert) { return int(numbers::roundHalfEven(wert)); };
-  Button1->move(x(h - 1.5 * Button1->width() + 50), y);
-  Button3->move(x(h - Button3->width() / 2.0 + 55), y);
-  Button4->move(x(h - Button4->width() / 2.0 + 55), y);
-  Button2->move(x(h + Button2->width() / 2.0 + 60), y);
+  // Right of the middle by 65 pixels, clear of the scale input on the left;
+  // the two view buttons take each other's place.
+  Knoepfe_um_Mitte({{Button1}, {Button3, Button4}, {Button2}}, numbers::half(width()), 65);
 }
 
 void TBild::resizeEvent(QResizeEvent* event) {

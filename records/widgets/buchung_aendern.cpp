@@ -23,6 +23,7 @@
 #include "platform/core/files.h"
 #include "platform/core/numbers.h"
 #include "platform/core/record_file.h"
+#include "platform/widgets/dialogbausteine.h"
 #include "platform/widgets/eingabefelder.h"
 #include "platform/widgets/messages.h"
 #include "printing/widgets/berichtsfenster.h"
@@ -91,18 +92,11 @@ TForm13::TForm13(QWidget* parent) : TBuchungsformular(TForm13_Listen, parent) {
   Button2 = Beendenknopf;
   Button3 = Zurueckknopf;
   Button6 = Hilfeknopf;
-  auto knopf = [this](const QString& text) {
-    auto* k = new QPushButton(text, Panel1);
-    k->setAutoDefault(false);
-    k->resize(qMax(100, k->sizeHint().width()), k->sizeHint().height());
-    k->installEventFilter(this);
-    return k;
-  };
-  Button4 = knopf(QStringLiteral("Löschen"));
-  Button5 = knopf(QStringLiteral("Drucken"));
-  const std::pair<QPushButton*, const char*> namen[] = {{Button1, "Button1"}, {Button2, "Button2"},
-                                                        {Button3, "Button3"}, {Button4, "Button4"},
-                                                        {Button5, "Button5"}, {Button6, "Button6"}};
+  Button4 = Leistenknopf(QStringLiteral("Löschen"), Panel1, QStringLiteral("Button4"));
+  Button5 = Leistenknopf(QStringLiteral("Drucken"), Panel1, QStringLiteral("Button5"));
+  for (QPushButton* k : {Button4, Button5}) k->installEventFilter(this);
+  const std::pair<QPushButton*, const char*> namen[] = {
+      {Button1, "Button1"}, {Button2, "Button2"}, {Button3, "Button3"}, {Button6, "Button6"}};
   for (const auto& [k, name] : namen) k->setObjectName(QLatin1String(name));
   Herstellerknopf->setObjectName(QStringLiteral("Herstellerknopf"));
   Kundendienstknopf->setObjectName(QStringLiteral("Kundendienstknopf"));
@@ -130,19 +124,14 @@ TForm13::~TForm13() {
 }
 
 void TForm13::Satzleiste_bauen() {
-  Panel3 = new QFrame(this);
-  Panel3->setObjectName(QStringLiteral("Panel3"));
-  Panel3->setFrameShape(QFrame::StyledPanel);
-  Panel3->setAutoFillBackground(true);
+  Panel3 = Farbpanel(this, QStringLiteral("Panel3"));
   auto* zeile = new QHBoxLayout(Panel3);
   Label38 = new QLabel(Panel3);
   Label38->setObjectName(QStringLiteral("Label38"));
   Label40 = new QLabel(Panel3);
   Label40->setObjectName(QStringLiteral("Label40"));
   auto schritt = [this](const char* text, const char* name) {
-    auto* k = new QPushButton(QLatin1String(text), Panel3);
-    k->setObjectName(QLatin1String(name));
-    k->setAutoDefault(false);
+    QPushButton* k = Knopf(QLatin1String(text), Panel3, QLatin1String(name));
     k->setFixedWidth(40);
     k->installEventFilter(this);
     return k;
@@ -168,14 +157,8 @@ void TForm13::Satzleiste_bauen() {
 }
 
 void TForm13::Knoepfe_platzieren() {
-  const int h = numbers::half(width());
-  auto teil = [](double faktor, int w) { return int(numbers::roundHalfEven(faktor * w)); };
-  Knopf_setzen(Button1, h - (teil(2.5, Button1->width()) + 15));
-  Knopf_setzen(Button2, h - (teil(1.5, Button2->width()) + 10));
-  Knopf_setzen(Button3, h - (teil(1.5, Button3->width()) + 10));
-  Knopf_setzen(Button4, h - (teil(0.5, Button4->width()) + 5));
-  Knopf_setzen(Button5, h + teil(0.5, Button5->width()));
-  Knopf_setzen(Button6, h + teil(1.5, Button6->width()) + 5);
+  // "<< Zurück" takes the place of "Beenden" while a contact panel is open.
+  Knoepfe_um_Mitte({{Button1}, {Button2, Button3}, {Button4}, {Button5}, {Button6}}, numbers::half(width()));
 }
 
 QString TForm13::Tastentitel() const { return QStringLiteral("Datensatz ändern"); }

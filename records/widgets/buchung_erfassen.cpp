@@ -13,6 +13,7 @@
 
 #include "platform/core/dates.h"
 #include "platform/core/numbers.h"
+#include "platform/widgets/dialogbausteine.h"
 #include "platform/widgets/eingabefelder.h"
 #include "platform/widgets/messages.h"
 #include "records/core/beleg.h"
@@ -89,8 +90,8 @@ void TForm2::Oeffnen() {
   CheckBox1Click();
   Scanknoepfe(false, false);
 
-  for (QLineEdit* e : {EWohnung, ERubrik, EBezeichnung, EGekauft_bei, EBild_Beleg, ESonstiges, EHersteller,
-                       EKundendienst, EBemerkung})
+  for (QLineEdit* e :
+       {EWohnung, ERubrik, EBezeichnung, EGekauft_bei, EBild_Beleg, ESonstiges, EHersteller, EKundendienst, EBemerkung})
     e->clear();
   DateEdit1->Leeren();
   DateEdit2->Leeren();
@@ -104,13 +105,8 @@ void TForm2::Oeffnen() {
 }
 
 void TForm2::Knoepfe_platzieren() {
-  const int m = numbers::half(width());
-  const int w_speichern = Button1->width();
-  const int w_beenden = Button2->width();
-  Knopf_setzen(Button1, m - int(numbers::roundHalfEven(1.5 * w_speichern)) - 15);
-  Knopf_setzen(Button2, m - numbers::half(w_beenden) - 10);
-  Knopf_setzen(Button4, m - numbers::half(Button4->width()) - 10);
-  Knopf_setzen(Button3, m + numbers::half(w_beenden) - 5);
+  // "<< Zurück" takes the place of "Beenden" while a contact panel is open.
+  Knoepfe_um_Mitte({{Button1}, {Button2, Button4}, {Button3}}, numbers::half(width()));
 }
 
 void TForm2::Rubrik_gewaehlt(const QString& rubrik) {

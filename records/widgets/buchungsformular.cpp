@@ -27,6 +27,7 @@
 #include "platform/core/dates.h"
 #include "platform/core/files.h"
 #include "platform/core/record_file.h"
+#include "platform/widgets/dialogbausteine.h"
 #include "platform/widgets/eingabefelder.h"
 #include "platform/widgets/messages.h"
 #include "platform/widgets/styles.h"
@@ -352,30 +353,22 @@ void TBuchungsformular::Listen_bauen() {
 }
 
 void TBuchungsformular::Knopfleiste_bauen() {
-  Panel1 = new QFrame(this);
-  Panel1->setObjectName(QStringLiteral("Panel1"));
-  Panel1->setFrameShape(QFrame::StyledPanel);
+  Panel1 = Farbpanel(this, QStringLiteral("Panel1"));
   Panel1->setFixedHeight(48);
-  Panel1->setAutoFillBackground(true);
-  auto knopf = [this](const QString& text) {
-    auto* k = new QPushButton(text, Panel1);
-    k->setAutoDefault(false);
-    k->setMinimumWidth(100);
-    k->resize(qMax(100, k->sizeHint().width()), k->sizeHint().height());
-    return k;
-  };
-  Speichernknopf = knopf(QStringLiteral("Speichern >>"));
-  Beendenknopf = knopf(QStringLiteral("Beenden"));
-  Zurueckknopf = knopf(QStringLiteral("<< Zurück"));
+  Speichernknopf = Leistenknopf(QStringLiteral("Speichern >>"), Panel1);
+  Speichernknopf->setMinimumWidth(100);
+  Beendenknopf = Leistenknopf(QStringLiteral("Beenden"), Panel1);
+  Beendenknopf->setMinimumWidth(100);
+  Zurueckknopf = Leistenknopf(QStringLiteral("<< Zurück"), Panel1);
+  Zurueckknopf->setMinimumWidth(100);
   Zurueckknopf->hide();
-  Hilfeknopf = knopf(QStringLiteral("Hilfe"));
+  Hilfeknopf = Leistenknopf(QStringLiteral("Hilfe"), Panel1);
+  Hilfeknopf->setMinimumWidth(100);
   connect(Zurueckknopf, &QPushButton::clicked, this, &TBuchungsformular::Kontakt_zurueck);
   connect(Hilfeknopf, &QPushButton::clicked, this, &TBuchungsformular::Hilfe_zeigen);
   // Enter moves between the inputs; no button may take it as the default.
   for (QPushButton* k : findChildren<QPushButton*>()) k->setAutoDefault(false);
 }
-
-void TBuchungsformular::Knopf_setzen(QWidget* w, int x) { w->move(x, (Panel1->height() - w->height()) / 2); }
 
 void TBuchungsformular::resizeEvent(QResizeEvent* ereignis) {
   QDialog::resizeEvent(ereignis);
@@ -716,6 +709,12 @@ Buchungsformular_Aussehen Eingabe_Aussehen() {
   a.listen_schriftart = Farbwerte.text(Farbsatz::Listbox_Schriftart);
   a.listen_groesse = Farbwerte.int32(Farbsatz::Listbox_Groesse);
   return a;
+}
+
+QPushButton* Leistenknopf(const QString& text, QWidget* leiste, const QString& name) {
+  QPushButton* knopf = Knopf(text, leiste, name);
+  knopf->resize(qMax(100, knopf->sizeHint().width()), knopf->sizeHint().height());
+  return knopf;
 }
 
 QDate Terminvorschlag(const QDate& heute) {

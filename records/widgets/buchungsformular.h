@@ -55,6 +55,10 @@ struct Buchungsformular_Aussehen {
 // The look of the booking dialogs from Farbwerte.
 Buchungsformular_Aussehen Eingabe_Aussehen();
 
+// A button of the booking dialogs' bar: as wide as its text needs, at
+// least 100 pixels; Return never presses it.
+QPushButton* Leistenknopf(const QString& text, QWidget* leiste, const QString& name = QString());
+
 // The due date a click proposes: the same day two years later (a 29th of
 // February becomes the 28th when that year has none).
 QDate Terminvorschlag(const QDate& heute);
@@ -299,8 +303,6 @@ class TBuchungsformular : public QDialog {
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
   void resizeEvent(QResizeEvent* ereignis) override;
   void showEvent(QShowEvent* ereignis) override;
-  // Puts `w` at x in Panel1, vertically centred.
-  void Knopf_setzen(QWidget* w, int x);
   // The typed-length limit of an input with a message (0: none).
   int Eingabegrenze(const QObject* feld) const;
   // The limit of `feld` becomes `laenge`; a typed character beyond it shows

@@ -20,6 +20,7 @@
 #include "platform/core/files.h"
 #include "platform/core/numbers.h"
 #include "platform/core/record_file.h"
+#include "platform/widgets/dialogbausteine.h"
 #include "platform/widgets/messages.h"
 #include "platform/widgets/styles.h"
 #include "records/core/beschriftung.h"
@@ -111,13 +112,6 @@ QStringList titel(bool objektansicht) {
           b(12)};
 }
 
-QPushButton* knopf(QWidget* eltern, const char* name, const QString& text) {
-  auto* k = new QPushButton(text, eltern);
-  k->setObjectName(QLatin1String(name));
-  k->setAutoDefault(false);
-  return k;
-}
-
 }  // namespace
 
 QByteArray Exportdaten(const TFilterGrid& grid) {
@@ -193,13 +187,11 @@ Tbearbeiten::Tbearbeiten(QWidget* parent) : QWidget(parent, Qt::Window) {
     FilterGrid1RowColorProc(state, look);
   });
 
-  Panel1 = new QFrame(this);
-  Panel1->setObjectName(QStringLiteral("Panel1"));
-  Panel1->setFrameShape(QFrame::StyledPanel);
-  Button1 = knopf(Panel1, "Button1", QStringLiteral("Bearbeiten >>"));
-  Button2 = knopf(Panel1, "Button2", QStringLiteral("Beenden"));
-  Button3 = knopf(Panel1, "Button3", QStringLiteral("Hilfe"));
-  Button4 = knopf(Panel1, "Button4", QStringLiteral("Export nach *.csv"));
+  Panel1 = Farbpanel(this, QStringLiteral("Panel1"));
+  Button1 = Knopf(QStringLiteral("Bearbeiten >>"), Panel1, QStringLiteral("Button1"));
+  Button2 = Knopf(QStringLiteral("Beenden"), Panel1, QStringLiteral("Button2"));
+  Button3 = Knopf(QStringLiteral("Hilfe"), Panel1, QStringLiteral("Button3"));
+  Button4 = Knopf(QStringLiteral("Export nach *.csv"), Panel1, QStringLiteral("Button4"));
   // Four equal buttons, 5 pixels apart; "Hilfe" starts 5 pixels left of
   // the middle, so the row sits 7.5 pixels left of centre: the right margin
   // is 15 pixels wider than the left one.

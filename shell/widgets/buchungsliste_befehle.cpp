@@ -1,9 +1,9 @@
 // The main window's commands that open the booking list of the house and
 // of the active flat.
-#include "records/widgets/buchungsliste.h"
 #include "platform/widgets/messages.h"
 #include "records/core/beschriftung.h"
 #include "records/core/datenhaltung.h"
+#include "records/widgets/buchungsliste.h"
 #include "shell/widgets/hauptfenster.h"
 
 namespace {
@@ -14,7 +14,6 @@ const QString kKeinObjekt = QStringLiteral(
                                 "    oder legen Sie im Menüpunkt >Datei< \"Neues Objekt anlegen\"    \n"
                                 "                                    ein neues Objekt an.\n") +
                             QString(64, QLatin1Char(' '));
-
 
 // The no-flat message in the grammatical gender of the unit term.
 QString Keine_Wohnung(QString t) {
@@ -32,7 +31,6 @@ QString Keine_Wohnung(QString t) {
                 : QStringLiteral("                                    eine neue ")) +
          t + QStringLiteral(" an.\n") + QString(64, QLatin1Char(' '));
 }
-
 
 }  // namespace
 

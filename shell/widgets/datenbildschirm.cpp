@@ -1,5 +1,5 @@
-#include "records/widgets/aussehen.h"
 #include "shell/widgets/datenbildschirm.h"
+#include "records/widgets/aussehen.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -51,7 +51,6 @@ void schriftfarbe(QPushButton* knopf, qint32 farbwert) {
 void knoepfe_faerben(const std::array<QPushButton*, 4>& knoepfe, const QPushButton* gedrueckt) {
   for (QPushButton* k : knoepfe) schriftfarbe(k, k == gedrueckt ? kGedrueckt : kNormal);
 }
-
 
 // Device pixels in widget coordinates.
 int logisch(int pixel, double faktor) { return faktor == 1.0 ? pixel : int(numbers::roundHalfEven(pixel / faktor)); }

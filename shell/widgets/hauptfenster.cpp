@@ -1,5 +1,5 @@
-#include "records/widgets/aussehen.h"
 #include "shell/widgets/hauptfenster.h"
+#include "records/widgets/aussehen.h"
 
 #include "platform/core/programme.h"
 

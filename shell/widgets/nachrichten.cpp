@@ -15,8 +15,8 @@
 #include <QVBoxLayout>
 
 #include "platform/widgets/styles.h"
-#include "shell/widgets/stil.h"
 #include "records/core/hauptfenster_dienste.h"
+#include "shell/widgets/stil.h"
 
 namespace {
 

@@ -25,8 +25,8 @@ class TWebs : public QDialog {
   void ladeNachrichten3();
 
   // What the window needs of the main window; members left empty do nothing.
-  std::function<void()> Webseite;                 // the home-page question
-  std::function<void(int programm)> Download;     // download page of RadioButton<programm>
+  std::function<void()> Webseite;              // the home-page question
+  std::function<void(int programm)> Download;  // download page of RadioButton<programm>
 
   QLabel* Panel1;  // the heading
   QPlainTextEdit* Memo1;

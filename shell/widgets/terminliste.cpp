@@ -41,7 +41,6 @@ const QString kListeVeraltet = QStringLiteral(
     "Die Termindatei wurde inzwischen geändert.\n"
     "Die Liste zeigt jetzt ihren aktuellen Stand; bitte wählen Sie den Termin noch einmal.");
 
-
 // The leading whole number of a cell ("12 " gives 12), 0 when there is none.
 qint32 fuehrende_Zahl(const QString& text) {
   static const QRegularExpression zahl(QStringLiteral("^\\d+"));

@@ -61,18 +61,6 @@ QString Stildatei_lesen();
 // Writes `name` as the whole content, without a line end.
 bool Stildatei_schreiben(const QString& name);
 
-// 0x00BBGGRR colour value to red, green, blue.
-struct Rgb {
-  int rot, gruen, blau;
-};
-inline Rgb Farbanteile(qint32 wert) {
-  const quint32 v = quint32(wert);
-  return {int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF)};
-}
-inline qint32 Farbwert(int rot, int gruen, int blau) {
-  return qint32(quint32(rot & 0xFF) | quint32(gruen & 0xFF) << 8 | quint32(blau & 0xFF) << 16);
-}
-
 // What "Ändern" shows for a start error of the change program; empty for
 // codes without a text.
 QString Startfehlertext(int code);

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "platform/core/files.h"
+#include "platform/widgets/dialogbausteine.h"
 #include "platform/widgets/messages.h"
 #include "platform/widgets/styles.h"
 #include "records/core/datenhaltung.h"
@@ -57,9 +58,8 @@ void Schriftname_setzen(QWidget* w, const QString& name) {
 }  // namespace
 
 void Schriftfarbe_setzen(QWidget* w, qint32 farbe) {
-  const Rgb c = Farbanteile(farbe);
   QPalette p = w->palette();
-  p.setColor(QPalette::WindowText, QColor(c.rot, c.gruen, c.blau));
+  p.setColor(QPalette::WindowText, Farbe(farbe));
   w->setPalette(p);
 }
 
@@ -125,12 +125,7 @@ Tanzeigen::Tanzeigen(QWidget* parent)
 
 void Tanzeigen::Knoepfe_legen() {
   // Around the middle of the window, 5 pixels apart.
-  const int h = (Knopfleiste->width() + 1) / 2;
-  const int y = (kLeistenhoehe - kKnopfhoehe) / 2;
-  Button1->move(h - (2 * Button1->width() + 15), y);
-  Button2->move(h - (Button2->width() + 10), y);
-  Button4->move(h - 5, y);
-  Button3->move(h + Button3->width(), y);
+  Knoepfe_um_Mitte({{Button1}, {Button2}, {Button4}, {Button3}}, (Knopfleiste->width() + 1) / 2);
 }
 
 void Tanzeigen::FormCreate() {

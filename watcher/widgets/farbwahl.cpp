@@ -10,6 +10,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "platform/widgets/dialogbausteine.h"
 #include "platform/widgets/styles.h"
 #include "records/core/datenhaltung.h"
 #include "records/core/farben.h"
@@ -20,11 +21,6 @@ namespace {
 
 constexpr int kKnopfbreite = 90;
 constexpr int kLeistenhoehe = 41;
-
-QColor Farbe(qint32 wert) {
-  const Rgb c = Farbanteile(wert);
-  return QColor(c.rot, c.gruen, c.blau);
-}
 
 // Qt's colour dialog shows an empty custom slot as white.
 const QColor kLeererPlatz = QColor(Qt::white);
@@ -129,12 +125,7 @@ TForm15::TForm15(Tanzeigen* fenster)
 }
 
 void TForm15::Knoepfe_legen() {
-  const int h = (leiste_->width() + 1) / 2;
-  const int y = (kLeistenhoehe - 28) / 2;
-  Button1->move(h - (2 * Button1->width() + 15), y);
-  Button2->move(h - (Button2->width() + 10), y);
-  Button3->move(h - 5, y);
-  Button4->move(h + Button4->width(), y);
+  Knoepfe_um_Mitte({{Button1}, {Button2}, {Button3}, {Button4}}, (leiste_->width() + 1) / 2);
 }
 
 void TForm15::resizeEvent(QResizeEvent* event) {
@@ -231,22 +222,19 @@ void TForm15::ListBox1DblClick() {
 
 void TForm15::colored() {
   // No file, or an unreadable one, simply means no custom colours yet.
-  const Farbliste farben = Eigene_Farben_lesen();
-  for (int i = 0; i < int(farben.size()); ++i)
-    QColorDialog::setCustomColor(i, farben[i] ? Farbe(*farben[i]) : kLeererPlatz);
+  Eigene_Farben_setzen(Eigene_Farben_lesen());
 }
 
 void TForm15::Farbe_aendern(Int32Field feld, QLabel* beschriftung, const QList<QLabel*>& fensterteile) {
   colored();
-  if (const auto farbe = Farbe_waehlen())
-    Optionen.setInt32(feld, Farbwert(farbe->red(), farbe->green(), farbe->blue()));
+  if (const auto farbe = Farbe_waehlen()) Optionen.setInt32(feld, Farbwert(*farbe));
   const qint32 wert = Optionen.int32(feld);
   Schriftfarbe_setzen(beschriftung, wert);
   for (QLabel* l : fensterteile) Schriftfarbe_setzen(l, wert);
   Farbliste farben{};
   for (int i = 0; i < int(farben.size()); ++i) {
     const QColor c = QColorDialog::customColor(i);
-    if (c != kLeererPlatz) farben[i] = Farbwert(c.red(), c.green(), c.blue());
+    if (c != kLeererPlatz) farben[i] = Farbwert(c);
   }
   Eigene_Farben_speichern(farben);
 }

@@ -325,4 +325,22 @@ INSTANTIATE_TEST_SUITE_P(All, StyleReadabilityTest, ::testing::ValuesIn(namedSty
                            return id;
                          });
 
+// Colour values of the files hold red in the low byte (0x00BBGGRR).
+TEST(ColourValue, WindowsValuesHoldRedInTheLowByte) {
+  const struct {
+    qint32 wert;
+    QColor farbe;
+  } faelle[] = {
+      {0xC1E6DE, QColor(0xDE, 0xE6, 0xC1)},
+      {0x0000FF, QColor(Qt::red)},
+      {0xFF0000, QColor(Qt::blue)},
+      {0x533D1E, QColor(0x1E, 0x3D, 0x53)},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.wert);
+    EXPECT_EQ(Farbe(f.wert), f.farbe);
+    EXPECT_EQ(Farbwert(f.farbe), f.wert);
+  }
+}
+
 }  // namespace

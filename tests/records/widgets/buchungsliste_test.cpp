@@ -18,8 +18,8 @@
 #include "records/widgets/buchung_aendern.h"
 #include "records/widgets/buchungsliste.h"
 #include "tests/support/dialog_test.h"
-#include "tests/support/sane_konfiguration.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/sane_konfiguration.h"
 
 namespace {
 

@@ -22,6 +22,7 @@
 #include <optional>
 
 #include "platform/core/record.h"
+#include "platform/widgets/dialogbausteine.h"
 #include "platform/widgets/styles.h"
 #include "records/core/beschriftung.h"
 #include "records/core/datenhaltung.h"
@@ -29,7 +30,6 @@
 #include "records/core/hauptfenster_dienste.h"
 #include "records/core/kodierer.h"
 #include "records/core/optionen.h"
-#include "platform/widgets/dialogbausteine.h"
 #include "records/widgets/befehlsrahmen.h"
 #include "shell/widgets/hauptfenster.h"
 #include "shell/widgets/stil.h"
@@ -434,7 +434,7 @@ TEST_F(MainWindowTest, CommandFrameHidesTheDataScreenWhileItsDialogIsOpen) {
       EXPECT_TRUE(w.Panel2->isHidden());
       EXPECT_TRUE(titel_verborgen(w));
       const QPoint erwartet = f.zentrieren ? Befehlsplatz(QGuiApplication::primaryScreen()->geometry().size(),
-                                                                  dialog.frameGeometry().size())
+                                                          dialog.frameGeometry().size())
                                            : QPoint(7, 9);
       EXPECT_EQ(dialog.pos(), erwartet);
       dialog.done(f.annehmen ? QDialog::Accepted : QDialog::Rejected);

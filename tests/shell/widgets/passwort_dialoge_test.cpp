@@ -12,8 +12,8 @@
 #include <functional>
 #include <optional>
 
-#include "records/core/kodierer.h"
 #include "records/core/hauptfenster_dienste.h"
+#include "records/core/kodierer.h"
 #include "records/core/optionen.h"
 #include "records/core/optionen_roh.h"
 #include "records/core/startpasswort.h"
@@ -37,8 +37,6 @@ const QString kGeloescht = QStringLiteral(
 const QString kGespeichert = QStringLiteral("\n    Neues Passwort gespeichert.      \n");
 const QString kFalsch = QStringLiteral(
     "\n                 Das Passwort war falsch.     \n         Das alte Passwort wurde nicht gelöscht.           ");
-
-QByteArray hex(const char* h) { return QByteArray::fromHex(h); }
 
 QByteArray mit_passwortfeld(QByteArray opt, const QString& feldtext) {
   Optionssatz s;

@@ -33,13 +33,6 @@ class StyleTest : public DialogTest {
   }
 };
 
-TEST(ColourValue, WindowsValuesHoldRedInTheLowByte) {
-  EXPECT_EQ(Farbe(0xC1E6DE), QColor(0xDE, 0xE6, 0xC1));
-  EXPECT_EQ(Farbe(0x0000FF), QColor(Qt::red));
-  EXPECT_EQ(Farbwert(QColor(0xDE, 0xE6, 0xC1)), 0xC1E6DE);
-  EXPECT_EQ(Farbwert(QColor(Qt::blue)), 0xFF0000);
-}
-
 TEST_F(StyleTest, ConfirmedChoiceTakesTheColourAndSavesTheCustomColours) {
   writeFile(QStringLiteral("farb.txt"), "ColorB=0000FF\r\nColorP=C1E6DE\r\n");
   qint32 farbe = 0x80F0EB;

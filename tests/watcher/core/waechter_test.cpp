@@ -220,12 +220,4 @@ TEST_F(WaechterTest, DefaultsResetOnlyTheWatchersFields) {
   }
 }
 
-TEST(Farbwert, WindowsByteOrder) {
-  const auto c = waechter::Farbanteile(0x533D1E);
-  EXPECT_EQ(c.rot, 0x1E);
-  EXPECT_EQ(c.gruen, 0x3D);
-  EXPECT_EQ(c.blau, 0x53);
-  EXPECT_EQ(waechter::Farbwert(0x1E, 0x3D, 0x53), 0x533D1E);
-}
-
 }  // namespace
