@@ -1,6 +1,12 @@
 #include "platform/core/numbers.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <string_view>
+
+#include "platform/core/dates.h"
 
 namespace numbers {
 
@@ -70,6 +76,218 @@ std::optional<double> parse(QStringView text) {
   const double v = zahl.toDouble(&ok);
   if (!ok) return std::nullopt;
   return negative ? -v : v;
+}
+
+namespace {
+
+bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+// The leading number of a cell as written; empty when the text starts with
+// no number.
+QStringView leadingText(QStringView text) {
+  const qsizetype n = text.size();
+  qsizetype i = 0;
+  while (i < n && (text[i].isSpace() || text[i].category() == QChar::Symbol_Currency)) ++i;
+  const qsizetype start = i;
+  if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) {
+    ++i;
+    while (i < n && text[i] == QLatin1Char(' ')) ++i;
+  }
+  bool digit = false;
+  while (i < n && (isAsciiDigit(text[i]) || text[i] == QLatin1Char('.') || text[i] == QLatin1Char(','))) {
+    digit = digit || isAsciiDigit(text[i]);
+    ++i;
+  }
+  return digit ? text.mid(start, i - start) : QStringView();
+}
+
+}  // namespace
+
+std::optional<double> leading(QStringView text) {
+  const QStringView number = leadingText(text);
+  if (number.isEmpty()) return std::nullopt;
+  return parse(number);
+}
+
+// Sorting converts 100,000 cells: the usual forms are read here without the
+// copies parse() makes; any other form is left to parse().
+std::optional<double> numberKey(QStringView text) {
+  const QStringView number = leadingText(text);
+  if (number.isEmpty()) return std::nullopt;
+  std::array<char, 48> plain;
+  size_t length = 0;
+  qsizetype i = 0;
+  const qsizetype n = number.size();
+  if (number[0] == QLatin1Char('-')) {
+    plain[length++] = '-';
+    ++i;
+  }
+  int group = 0;
+  int digits = 0;
+  bool points = false;
+  bool usual = true;
+  for (; usual && i < n && number[i] != QLatin1Char(','); ++i) {
+    if (isAsciiDigit(number[i])) {
+      if (length + 2 >= plain.size())
+        usual = false;
+      else
+        plain[length++] = char(number[i].unicode());
+      ++group;
+      ++digits;
+    } else if (number[i] == QLatin1Char('.') && group >= 1 && group <= 3 && (!points || group == 3)) {
+      points = true;
+      group = 0;
+    } else {
+      usual = false;
+    }
+  }
+  usual = usual && digits > 0 && (!points || group == 3);
+  if (usual && i < n) {
+    plain[length++] = '.';
+    for (++i; usual && i < n; ++i) {
+      if (!isAsciiDigit(number[i]) || length + 1 >= plain.size())
+        usual = false;
+      else
+        plain[length++] = char(number[i].unicode());
+    }
+  }
+  if (!usual) return parse(number);
+  double value = 0;
+  const auto [end, error] = std::from_chars(plain.data(), plain.data() + length, value);
+  if (error != std::errc() || end != plain.data() + length) return parse(number);
+  return value;
+}
+
+std::optional<double> dateKey(QStringView text) {
+  const auto date = dates::parse(text);
+  if (!date) return std::nullopt;
+  return double(dates::dayNumber(*date));
+}
+
+namespace {
+
+// One character of a text key, handed to `push` as one or two code units.
+template <typename Push>
+void fold(QChar c, Push push) {
+  const char16_t u = c.unicode();
+  if (u < 0x80) {
+    push(u >= 'A' && u <= 'Z' ? char16_t(u + 32) : u);
+    return;
+  }
+  if (u == 0x00df) {  // ß
+    push(u's');
+    push(u's');
+    return;
+  }
+  QChar base = c;
+  if (c.decompositionTag() == QChar::Canonical) base = c.decomposition().front();
+  push(base.toCaseFolded().unicode());
+}
+
+// Ranking works out one rank per row first (equal keys share a rank), by
+// sorting compact items that carry their key with them; a sort by the ranks
+// then compares two integers per step. Sorting rows by the keys themselves
+// would jump through memory on every comparison.
+
+struct KeyItem {
+  double value;
+  int row;
+  bool valid;
+};
+
+std::vector<int> keyRanks(std::vector<KeyItem>& items) {
+  const auto before = [](const KeyItem& x, const KeyItem& y) {
+    if (x.valid != y.valid) return !x.valid;  // what cannot be read comes first
+    return x.valid && x.value < y.value;
+  };
+  std::sort(items.begin(), items.end(),
+            [&](const KeyItem& x, const KeyItem& y) { return before(x, y) || (!before(y, x) && x.row < y.row); });
+  std::vector<int> ranks(items.size());
+  for (size_t i = 0; i < items.size(); ++i)
+    ranks[size_t(items[i].row)] = i > 0 && !before(items[i - 1], items[i]) ? ranks[size_t(items[i - 1].row)] : int(i);
+  return ranks;
+}
+
+// The order of textKey(). An item holds the first twelve code units of its
+// key; only longer equal beginnings look further, into the pool of all keys.
+class TextRanks {
+ public:
+  explicit TextRanks(size_t rows) {
+    items_.reserve(rows);
+    pool_.reserve(rows * 16);
+  }
+
+  void add(QStringView text) {
+    text = text.trimmed();
+    Item item;
+    item.offset = quint32(pool_.size());
+    for (QChar c : text) fold(c, [this](char16_t u) { pool_.push_back(u); });
+    item.length = quint32(pool_.size() - item.offset);
+    item.row = int(items_.size());
+    for (quint32 i = 0; i < kInline; ++i)
+      item.head[i / 4] = (item.head[i / 4] << 16) | (i < item.length ? pool_[item.offset + i] : char16_t(0));
+    items_.push_back(item);
+  }
+
+  std::vector<int> ranks() {
+    std::sort(items_.begin(), items_.end(), [this](const Item& x, const Item& y) {
+      const int c = compare(x, y);
+      return c < 0 || (c == 0 && x.row < y.row);
+    });
+    std::vector<int> ranks(items_.size());
+    for (size_t i = 0; i < items_.size(); ++i)
+      ranks[size_t(items_[i].row)] =
+          i > 0 && compare(items_[i - 1], items_[i]) == 0 ? ranks[size_t(items_[i - 1].row)] : int(i);
+    return ranks;
+  }
+
+ private:
+  static constexpr quint32 kInline = 12;
+  struct Item {
+    quint64 head[3] = {0, 0, 0};
+    quint32 offset = 0;
+    quint32 length = 0;
+    int row = 0;
+  };
+
+  int compare(const Item& x, const Item& y) const {
+    for (int i = 0; i < 3; ++i)
+      if (x.head[i] != y.head[i]) return x.head[i] < y.head[i] ? -1 : 1;
+    return tail(x).compare(tail(y));
+  }
+  std::u16string_view tail(const Item& item) const {
+    if (item.length <= kInline) return {};
+    return std::u16string_view(pool_.data() + item.offset + kInline, item.length - kInline);
+  }
+
+  std::vector<Item> items_;
+  std::vector<char16_t> pool_;
+};
+
+}  // namespace
+
+QString textKey(QStringView text) {
+  text = text.trimmed();
+  QString key;
+  key.reserve(text.size());
+  for (QChar c : text) fold(c, [&key](char16_t u) { key.append(QChar(u)); });
+  return key;
+}
+
+std::vector<int> sortRanks(char kind, int count, const std::function<QStringView(int)>& text) {
+  count = std::max(count, 0);
+  const bool number = kind == 'I' || kind == 'F' || kind == 'C';
+  if (!number && kind != 'D') {
+    TextRanks texts{size_t(count)};
+    for (int i = 0; i < count; ++i) texts.add(text(i));
+    return texts.ranks();
+  }
+  std::vector<KeyItem> items(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    const std::optional<double> key = number ? numberKey(text(i)) : dateKey(text(i));
+    items[size_t(i)] = KeyItem{key.value_or(0), i, key.has_value()};
+  }
+  return keyRanks(items);
 }
 
 QString format(QStringView pattern, const QVariantList& args, const QString& currency) {

@@ -1,7 +1,6 @@
 #include "platform/widgets/filter_grid.h"
 
 #include <QAbstractItemDelegate>
-#include <QAbstractTableModel>
 #include <QBrush>
 #include <QFontMetrics>
 #include <QHash>
@@ -11,16 +10,13 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPolygon>
-#include <QSortFilterProxyModel>
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <limits>
-#include <string_view>
 
-#include "platform/core/dates.h"
 #include "platform/core/numbers.h"
+#include "platform/widgets/filter_grid_model.h"
 
 namespace {
 
@@ -30,86 +26,6 @@ constexpr int kSortIconWidth = 9;
 constexpr int kExactMeasures = 64;  // texts per column measured exactly when fitting
 const QColor kCellLine(0xc0, 0xc0, 0xc0);
 const QColor kFixedLine(0x80, 0x80, 0x80);
-
-bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
-
-// The leading German number of a cell, as written: blanks and a currency
-// sign in front and whatever follows the number (currency, unit, "%") are
-// left out. Empty when the text starts with no number.
-QStringView numberText(QStringView text) {
-  const qsizetype n = text.size();
-  qsizetype i = 0;
-  while (i < n && (text[i].isSpace() || text[i].category() == QChar::Symbol_Currency)) ++i;
-  const qsizetype start = i;
-  if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) {
-    ++i;
-    while (i < n && text[i] == QLatin1Char(' ')) ++i;
-  }
-  bool digit = false;
-  while (i < n && (isAsciiDigit(text[i]) || text[i] == QLatin1Char('.') || text[i] == QLatin1Char(','))) {
-    digit = digit || isAsciiDigit(text[i]);
-    ++i;
-  }
-  return digit ? text.mid(start, i - start) : QStringView();
-}
-
-std::optional<double> leadingNumber(QStringView text) {
-  const QStringView number = numberText(text);
-  if (number.isEmpty()) return std::nullopt;
-  return numbers::parse(number);
-}
-
-// The same value for sorting 100,000 cells: the usual forms ("-1.234,56",
-// "12", "0,5000") are converted here, which is many times quicker; any other
-// form is left to numbers::parse.
-std::optional<double> sortNumber(QStringView text) {
-  const QStringView number = numberText(text);
-  if (number.isEmpty()) return std::nullopt;
-  std::array<char, 48> plain;
-  size_t length = 0;
-  qsizetype i = 0;
-  const qsizetype n = number.size();
-  if (number[0] == QLatin1Char('-')) {
-    plain[length++] = '-';
-    ++i;
-  }
-  int group = 0;
-  int digits = 0;
-  bool points = false;
-  bool usual = true;
-  for (; usual && i < n && number[i] != QLatin1Char(','); ++i) {
-    if (isAsciiDigit(number[i])) {
-      if (length + 2 >= plain.size())
-        usual = false;
-      else
-        plain[length++] = char(number[i].unicode());
-      ++group;
-      ++digits;
-    } else if (number[i] == QLatin1Char('.') && group >= 1 && group <= 3 && (!points || group == 3)) {
-      points = true;
-      group = 0;
-    } else {
-      usual = false;
-    }
-  }
-  usual = usual && digits > 0 && (!points || group == 3);
-  if (usual && i < n) {
-    plain[length++] = '.';
-    for (++i; usual && i < n; ++i) {
-      if (!isAsciiDigit(number[i]) || length + 1 >= plain.size())
-        usual = false;
-      else
-        plain[length++] = char(number[i].unicode());
-    }
-  }
-  if (!usual) return numbers::parse(number);
-  double value = 0;
-  const auto [end, error] = std::from_chars(plain.data(), plain.data() + length, value);
-  if (error != std::errc() || end != plain.data() + length) return numbers::parse(number);
-  return value;
-}
-
-bool isNumericKind(char kind) { return kind == 'I' || kind == 'F' || kind == 'C'; }
 
 Qt::Alignment horizontal(int code) {
   switch (code) {
@@ -160,183 +76,7 @@ class WidthMeter {
   QHash<char16_t, int> other_;
 };
 
-// Sorting works out one rank per row first (equal values share a rank), by
-// sorting compact items that carry their key with them; the proxy then
-// compares two integers per step. Sorting the proxy's rows by the keys
-// themselves would jump through memory on every comparison.
-
-struct NumberItem {
-  double value;
-  int row;
-  bool valid;
-};
-
-std::vector<int> numberRanks(std::vector<NumberItem>& items) {
-  const auto before = [](const NumberItem& x, const NumberItem& y) {
-    if (x.valid != y.valid) return !x.valid;  // what cannot be read comes first
-    return x.valid && x.value < y.value;
-  };
-  std::sort(items.begin(), items.end(),
-            [&](const NumberItem& x, const NumberItem& y) { return before(x, y) || (!before(y, x) && x.row < y.row); });
-  std::vector<int> ranks(items.size());
-  for (size_t i = 0; i < items.size(); ++i)
-    ranks[size_t(items[i].row)] = i > 0 && !before(items[i - 1], items[i]) ? ranks[size_t(items[i - 1].row)] : int(i);
-  return ranks;
-}
-
-// Text order: blanks at the ends ignored, no regard to case, umlauts and
-// accented letters in the place of their base letter and "ß" as "ss" (the
-// German dictionary order). An item holds its first twelve letters; only
-// longer equal beginnings look further, into the pool of all folded texts.
-class TextRanks {
- public:
-  explicit TextRanks(size_t rows) {
-    items_.reserve(rows);
-    pool_.reserve(rows * 16);
-  }
-
-  void add(QStringView text) {
-    text = text.trimmed();
-    Item item;
-    item.offset = quint32(pool_.size());
-    for (QChar c : text) fold(c);
-    item.length = quint32(pool_.size() - item.offset);
-    item.row = int(items_.size());
-    for (quint32 i = 0; i < kInline; ++i)
-      item.head[i / 4] = (item.head[i / 4] << 16) | (i < item.length ? pool_[item.offset + i] : char16_t(0));
-    items_.push_back(item);
-  }
-
-  std::vector<int> ranks() {
-    std::sort(items_.begin(), items_.end(), [this](const Item& x, const Item& y) {
-      const int c = compare(x, y);
-      return c < 0 || (c == 0 && x.row < y.row);
-    });
-    std::vector<int> ranks(items_.size());
-    for (size_t i = 0; i < items_.size(); ++i)
-      ranks[size_t(items_[i].row)] =
-          i > 0 && compare(items_[i - 1], items_[i]) == 0 ? ranks[size_t(items_[i - 1].row)] : int(i);
-    return ranks;
-  }
-
- private:
-  static constexpr quint32 kInline = 12;
-  struct Item {
-    quint64 head[3] = {0, 0, 0};
-    quint32 offset = 0;
-    quint32 length = 0;
-    int row = 0;
-  };
-
-  int compare(const Item& x, const Item& y) const {
-    for (int i = 0; i < 3; ++i)
-      if (x.head[i] != y.head[i]) return x.head[i] < y.head[i] ? -1 : 1;
-    return tail(x).compare(tail(y));
-  }
-  std::u16string_view tail(const Item& item) const {
-    if (item.length <= kInline) return {};
-    return std::u16string_view(pool_.data() + item.offset + kInline, item.length - kInline);
-  }
-
-  void fold(QChar c) {
-    const char16_t u = c.unicode();
-    if (u < 0x80) {
-      pool_.push_back(u >= 'A' && u <= 'Z' ? char16_t(u + 32) : u);
-      return;
-    }
-    if (u == 0x00df) {  // ß
-      pool_.push_back(u's');
-      pool_.push_back(u's');
-      return;
-    }
-    QChar base = c;
-    if (c.decompositionTag() == QChar::Canonical) base = c.decomposition().front();
-    pool_.push_back(base.toCaseFolded().unicode());
-  }
-
-  std::vector<Item> items_;
-  std::vector<char16_t> pool_;
-};
-
 }  // namespace
-
-// ---------------------------------------------------------------------------
-// Sorting by the ranks worked out before each sort.
-
-class FilterGridProxy final : public QSortFilterProxyModel {
- public:
-  using QSortFilterProxyModel::QSortFilterProxyModel;
-
-  std::vector<int> ranks;  // of the source rows, for the sort in progress
-
- protected:
-  bool filterAcceptsRow(int, const QModelIndex&) const override { return true; }
-
-  bool lessThan(const QModelIndex& left, const QModelIndex& right) const override {
-    const int a = left.row();
-    const int b = right.row();
-    if (size_t(std::max(a, b)) < ranks.size() && ranks[size_t(a)] != ranks[size_t(b)])
-      return ranks[size_t(a)] < ranks[size_t(b)];
-    // Equal values keep their stored order in either direction.
-    return sortOrder() == Qt::AscendingOrder ? a < b : a > b;
-  }
-};
-
-// ---------------------------------------------------------------------------
-// The data rows of the grid as a table model; title rows are not part of it.
-
-class FilterGridModel final : public QAbstractTableModel {
- public:
-  explicit FilterGridModel(TFilterGrid& grid) : grid_(grid) {}
-
-  int rowCount(const QModelIndex& parent = QModelIndex()) const override {
-    return parent.isValid() ? 0 : grid_.dataRows();
-  }
-  int columnCount(const QModelIndex& parent = QModelIndex()) const override {
-    return parent.isValid() ? 0 : grid_.colCount_;
-  }
-  Qt::ItemFlags flags(const QModelIndex& index) const override {
-    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
-  }
-
-  QVariant data(const QModelIndex& index, int role) const override {
-    // The view may still ask for rows of a shape that has just been changed.
-    if (!index.isValid() || index.row() >= grid_.dataRows() || index.column() >= grid_.colCount_) return {};
-    const int storage = index.row() + grid_.fixedRows_;
-    const int col = index.column();
-    switch (role) {
-      case Qt::DisplayRole: return grid_.cell(storage, col);
-      case Qt::TextAlignmentRole: return int(grid_.dataAlignment(col));
-      case Qt::FontRole:
-      case Qt::ForegroundRole:
-      case Qt::BackgroundRole: {
-        const QModelIndex viewIndex =
-            grid_.sorted_ ? grid_.proxy_->mapFromSource(index) : grid_.proxy_->index(index.row(), col);
-        const TCellLook look = grid_.cellLook(storage, col, viewIndex, std::nullopt);
-        if (role == Qt::FontRole) return look.Font;
-        return QBrush(role == Qt::ForegroundRole ? look.FontColor : look.BrushColor);
-      }
-      default: return {};
-    }
-  }
-
-  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= grid_.colCount_)
-      return {};
-    return grid_.titleText(section);
-  }
-
-  void resetNow() {
-    beginResetModel();
-    endResetModel();
-  }
-  void announceAll() {
-    if (rowCount() > 0 && columnCount() > 0) Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
-  }
-
- private:
-  TFilterGrid& grid_;
-};
 
 // ---------------------------------------------------------------------------
 
@@ -616,7 +356,7 @@ QString TFilterGrid::titleText(int col) const {
   return lines.join(QLatin1Char('\n'));
 }
 
-double TFilterGrid::GetAsFloat(int col, int row) const { return leadingNumber(Cells(col, row)).value_or(0.0); }
+double TFilterGrid::GetAsFloat(int col, int row) const { return numbers::leading(Cells(col, row)).value_or(0.0); }
 
 int TFilterGrid::GetAsInteger(int col, int row) const {
   const double value = std::trunc(GetAsFloat(col, row));
@@ -1003,27 +743,9 @@ void TFilterGrid::sortBy(int col, TSortDirection direction) {
   flush();
   if (pendingReset_) return;  // asked while the view paints: its rows are not the grid's yet
   const TColInfo* info = findColInfo(col);
-  const char kind = info ? info->Typ : ' ';
-  const int n = dataRows();
   const int first = fixedRows_;
-  if (isNumericKind(kind) || kind == 'D') {
-    std::vector<NumberItem> items(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) {
-      NumberItem& item = items[size_t(i)];
-      item = NumberItem{0, i, false};
-      const QString& text = cell(first + i, col);
-      if (kind == 'D') {
-        if (const auto date = dates::parse(text)) item = NumberItem{double(dates::dayNumber(*date)), i, true};
-      } else if (const auto value = sortNumber(text)) {
-        item = NumberItem{*value, i, true};
-      }
-    }
-    proxy_->ranks = numberRanks(items);
-  } else {
-    TextRanks texts{size_t(n)};
-    for (int i = 0; i < n; ++i) texts.add(cell(first + i, col));
-    proxy_->ranks = texts.ranks();
-  }
+  proxy_->ranks =
+      numbers::sortRanks(info ? info->Typ : ' ', dataRows(), [&](int i) { return QStringView(cell(first + i, col)); });
   sortCol_ = col;
   sortDirection_ = direction;
   sorted_ = true;

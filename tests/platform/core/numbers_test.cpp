@@ -3,6 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <QStringList>
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "platform/core/dates.h"
 
 namespace {
 
@@ -55,12 +61,23 @@ TEST(Numbers, FormatNAndFormatMPadToTheWidthButNeverCut) {
   EXPECT_EQ(numbers::money(0.5, "EUR").toStdString(), "0,50 EUR");
 }
 
-struct ParseCase {
+// A text and the number read from it, none when it must not be read.
+struct NumberCase {
   const char16_t* text;
   std::optional<double> value;
 };
 
-const ParseCase kParseCases[] = {
+void expectReads(std::optional<double> (*read)(QStringView), const NumberCase& c) {
+  const QString text = QString::fromUtf16(c.text);
+  SCOPED_TRACE('"' + text.toStdString() + '"');
+  const std::optional<double> v = read(text);
+  ASSERT_EQ(v.has_value(), c.value.has_value()) << (v ? *v : 0.0);
+  if (v) {
+    EXPECT_DOUBLE_EQ(*v, *c.value);
+  }
+}
+
+const NumberCase kParseCases[] = {
     {u"1234,56", 1234.56},
     {u"1.234,56", 1234.56},
     {u"1.234.567,89", 1234567.89},
@@ -85,15 +102,169 @@ const ParseCase kParseCases[] = {
 };
 
 TEST(Numbers, ParseAcceptsGermanAmountsOnly) {
-  for (const ParseCase& c : kParseCases) {
-    const QString text = QString::fromUtf16(c.text);
-    SCOPED_TRACE('"' + text.toStdString() + '"');
-    const std::optional<double> v = numbers::parse(text);
-    ASSERT_EQ(v.has_value(), c.value.has_value()) << (v ? *v : 0.0);
-    if (v) {
-      EXPECT_DOUBLE_EQ(*v, *c.value);
-    }
+  for (const NumberCase& c : kParseCases) expectReads(numbers::parse, c);
+}
+
+const NumberCase kLeadingCases[] = {
+    {u"    1.234,56 €", 1234.56},
+    {u"-1.000,00€", -1000},
+    {u"  -12,50 %", -12.5},
+    {u"- 12", -12},  // a blank between minus and digits, as a width pads it
+    {u"+5", 5},
+    {u"€ 7,25", 7.25},
+    {u"\t300,00 kWh", 300},
+    {u"12.345.678,90 EUR", 12345678.9},
+    {u"0,3570", 0.357},
+    {u"-0,00 €", 0},
+    {u",5", 0.5},
+    {u"12,", 12},
+    {u"1.000", 1000},
+    {u"100%", 100},
+    {u"1e5", 1},  // the number ends at the letter
+    {u"123456789012345678901234567890123456789012345678901234567890", 1.2345678901234568e59},
+    {u"", std::nullopt},
+    {u"   ", std::nullopt},
+    {u"€", std::nullopt},
+    {u"Summen", std::nullopt},
+    {u"Ø 0,35 €", std::nullopt},  // a sign that is no currency hides the number
+    {u"--1", std::nullopt},
+    {u"-", std::nullopt},
+    {u"12.03.2024", std::nullopt},  // a date is no number
+    {u"1234.56", std::nullopt},     // points group thousands only
+    {u"1.23 €", std::nullopt},
+    {u"1..000", std::nullopt},
+    {u"1,2,3", std::nullopt},
+    {u"1,2.5", std::nullopt},
+};
+
+// The sort key takes a quicker way to the same value; both must agree on
+// every form a cell may hold.
+TEST(Numbers, LeadingNumberAndItsSortKeyReadTheNumberAtTheStart) {
+  for (const NumberCase& c : kLeadingCases) {
+    expectReads(numbers::leading, c);
+    expectReads(numbers::numberKey, c);
   }
+}
+
+TEST(Numbers, SortKeyIsExactlyTheLeadingNumberOfWrittenAmounts) {
+  for (const double magnitude : {0.01, 1.0, 999.99, 1234.5, 1e6 + 0.07, 98765432.1, 1e15})
+    for (const double value : {magnitude, -magnitude})
+      for (const int decimals : {0, 2, 4}) {
+        const QString text = numbers::formatM(value, 16, decimals, QStringLiteral("€"));
+        SCOPED_TRACE(text.toStdString());
+        const std::optional<double> key = numbers::numberKey(text);
+        ASSERT_TRUE(key.has_value());
+        EXPECT_EQ(*key, *numbers::leading(text));
+      }
+}
+
+TEST(Numbers, DateKeyIsTheDayNumberOfValidDatesOnly) {
+  const struct {
+    const char* text;
+    std::optional<double> key;
+  } cases[] = {
+      {"30.12.1899", 0},
+      {"01.01.1900", 2},
+      {"1.1.2024", double(dates::dayNumber(QDate(2024, 1, 1)))},
+      {" 29.02.2024 ", double(dates::dayNumber(QDate(2024, 2, 29)))},
+      {"31.02.2024", std::nullopt},
+      {"29.02.2023", std::nullopt},
+      {dates::kEmptyMask, std::nullopt},
+      {"2024-01-01", std::nullopt},
+      {"01.01.24", std::nullopt},
+      {"", std::nullopt},
+      {"12,50", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(numbers::dateKey(QString::fromUtf8(c.text)), c.key);
+  }
+}
+
+TEST(Numbers, TextKeyFoldsToTheGermanDictionaryOrder) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"  Müllabfuhr ", "mullabfuhr"},
+      {"STRAßE", "strasse"},
+      {"Émile Zoë", "emile zoe"},
+      {"ÄÖÜäöü", "aouaou"},
+      {"Œuvre", "œuvre"},
+      {"   ", ""},
+  };
+  for (const auto& [text, key] : cases) EXPECT_EQ(numbers::textKey(QString::fromUtf8(text)).toStdString(), key) << text;
+}
+
+struct RanksCase {
+  const char* name;
+  char kind;
+  std::vector<const char*> cells;
+  std::vector<int> ranks;
+};
+
+TEST(Numbers, SortRanksPlaceEachCellByTheKeyOfItsKind) {
+  const RanksCase cases[] = {
+      {"money, unreadable cells first and sharing their rank",
+       'C',
+       {"  5,00 €", "", "-1,00 €", "offen", "5,00 €"},
+       {3, 0, 2, 0, 3}},
+      {"whole numbers by value", 'I', {"9", "10", "  100", "-5"}, {1, 2, 3, 0}},
+      {"the same cells as text", ' ', {"9", "10", "  100", "-5"}, {3, 1, 2, 0}},
+      {"an unknown kind sorts as text", '?', {"b", "A", "a"}, {2, 0, 0}},
+      {"dates, the invalid ones first", 'D', {"01.02.2024", "31.12.2023", "31.02.2024", "1.2.2024"}, {2, 1, 0, 2}},
+      {"case, umlauts and ß do not part texts", ' ', {"Straße", "Öl", "strasse", "ol", "Apfel"}, {3, 1, 3, 1, 0}},
+      {"texts alike beyond their first twelve letters",
+       ' ',
+       {"Reparatur Heizung Keller", "Reparatur Heizung Dach", "Reparatur Heizung", "reparatur heizung dach"},
+       {3, 1, 0, 1}},
+      {"no cells", 'F', {}, {}},
+  };
+  for (const RanksCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<QString> cells;
+    for (const char* text : c.cells) cells.push_back(QString::fromUtf8(text));
+    EXPECT_EQ(numbers::sortRanks(c.kind, int(cells.size()), [&](int i) { return QStringView(cells[size_t(i)]); }),
+              c.ranks);
+  }
+}
+
+// The ranks compare the first letters packed into integers and only the rest
+// as text: texts of about that length, and letters beyond Latin-1, must
+// still sort as their keys compare.
+TEST(Numbers, TextRanksFollowTheTextKeys) {
+  const QStringList texts = {
+      "abcdefghijkl",
+      "abcdefghijk",
+      "abcdefghijklm",
+      "abcdefghijkla",
+      "ABCDEFGHIJKL ",
+      "abcdefghijkz",
+      "abcdefghijka",
+      "abcdefghijkl€",
+      "Zürich",
+      "zurich",
+      "Ärger",
+      "arger",
+      "b",
+      "",
+      "  ",
+      "abcd",
+      "abcdé",
+      "abcde",
+      "Lœwe",
+      "Lowe",
+      "M",
+      "Preis €",
+      "Preis z",
+  };
+  std::vector<int> order(size_t(texts.size()));
+  for (size_t i = 0; i < order.size(); ++i) order[i] = int(i);
+  const auto key = [&](int i) { return numbers::textKey(texts[i]); };
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return key(a) < key(b); });
+  std::vector<int> expected(order.size());
+  for (size_t place = 0; place < order.size(); ++place) {
+    const bool tie = place > 0 && key(order[place - 1]) == key(order[place]);
+    expected[size_t(order[place])] = tie ? expected[size_t(order[place - 1])] : int(place);
+  }
+  EXPECT_EQ(numbers::sortRanks(' ', int(texts.size()), [&](int i) { return QStringView(texts[i]); }), expected);
 }
 
 // Reports and inputs must not follow an English system.
@@ -102,7 +273,7 @@ TEST(Numbers, ResultsDoNotDependOnTheLocale) {
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   for (const GroupedCase& c : kGroupedCases)
     EXPECT_EQ(numbers::grouped(c.value, c.decimals).toStdString(), c.text) << c.value;
-  for (const ParseCase& c : kParseCases)
+  for (const NumberCase& c : kParseCases)
     EXPECT_EQ(numbers::parse(QString::fromUtf16(c.text)).has_value(), c.value.has_value())
         << QString::fromUtf16(c.text).toStdString();
   QLocale::setDefault(before);
