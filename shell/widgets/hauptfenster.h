@@ -70,7 +70,7 @@ class TForm1 : public QMainWindow {
   // What "Beenden" needs besides the options and the version record.
   Beenden_Dienste Beendendienste;
 
-  // --- routines other windows call -------------------------------------------
+  // --- routines behind the services and the start-up code ------------------
 
   void opt_lesen();
   void opt_lesen1();
