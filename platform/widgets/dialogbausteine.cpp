@@ -28,6 +28,13 @@ QLabel* Beschriftung(const QString& text, QWidget* eltern, const QString& name, 
   return label;
 }
 
+void Knopfhinweis(QWidget* knopf, const QString& hinweis) {
+  knopf->setToolTip(hinweis);
+  QString name = hinweis.trimmed();
+  if (name.endsWith(QLatin1Char('.'))) name.chop(1);
+  knopf->setAccessibleName(name);
+}
+
 void Knoepfe_um_Mitte(const QList<QList<QWidget*>>& plaetze, int mitte, int versatz) {
   const double n = plaetze.size();
   for (int k = 0; k < plaetze.size(); ++k) {

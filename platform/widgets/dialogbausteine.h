@@ -27,6 +27,10 @@ QPushButton* Knopf(const QString& text, QWidget* eltern, const QString& name);
 // A label; with `feld` it is that input's label, so that the input carries
 // the label's text as its name (screen readers, tests).
 QLabel* Beschriftung(const QString& text, QWidget* eltern, const QString& name, QWidget* feld = nullptr);
+// The tooltip of a button that shows a picture or a sign instead of words;
+// without its closing full stop it is also the button's name (screen
+// readers, tests), which the picture alone cannot give.
+void Knopfhinweis(QWidget* knopf, const QString& hinweis);
 
 // The button bar rule of the dialogs: the buttons stand in `plaetze` slots
 // from left to right, 5 pixels apart, about `mitte` (the window's middle in

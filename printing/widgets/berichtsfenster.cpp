@@ -116,7 +116,7 @@ TNicePreview::TNicePreview(QWidget* parent) : QWidget(parent) {
   auto werkzeug = [this, leiste](const QString& text, const QString& tipp, void (TNicePreview::*aktion)()) {
     auto* b = new QToolButton(this);
     b->setText(text);
-    b->setToolTip(tipp);
+    Knopfhinweis(b, tipp);
     b->setAutoRaise(true);
     connect(b, &QToolButton::clicked, this, aktion);
     leiste->addWidget(b);

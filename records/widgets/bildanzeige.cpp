@@ -134,6 +134,8 @@ TBild::TBild(QWidget* parent) : QWidget(parent, Qt::Window) {
   Label2 = new QLabel(QStringLiteral("oder vergrössern."), Panel1);
   RxSpinEdit1 = new QSpinBox(Panel1);
   RxSpinEdit1->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+  // The two labels stacked beside the scale input are its one caption.
+  RxSpinEdit1->setAccessibleName(Label1->text() + QLatin1Char(' ') + Label2->text());
   Button1 = new QPushButton(QStringLiteral("Drucken >>"), Panel1);
   Button3 = new QPushButton(QStringLiteral("Originalgrösse"), Panel1);
   Button4 = new QPushButton(QStringLiteral("Gesamtansicht"), Panel1);

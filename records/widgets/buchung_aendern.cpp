@@ -83,7 +83,7 @@ TForm13::TForm13(QWidget* parent) : TBuchungsformular(TForm13_Listen, parent) {
       {Edit24, 20}, {Edit25, 20}, {Edit26, 20}, {Edit27, 40}, {Edit28, 40}, {Edit29, 40}};
   for (const auto& [feld, laenge] : kontakte) feld->setMaxLength(laenge);
   RxSpinEdit1->setRange(0, std::numeric_limits<int>::max());
-  SpeedButton6->setToolTip(QStringLiteral("Bild Artikel einscannen"));
+  Knopfhinweis(SpeedButton6, QStringLiteral("Bild Artikel einscannen"));
   // A click on a date changes nothing here.
   disconnect(DateEdit1, &TDateEdit::geklickt, this, &TBuchungsformular::DateEdit1Click);
   disconnect(DateEdit2, &TDateEdit::geklickt, this, &TBuchungsformular::DateEdit2Click);

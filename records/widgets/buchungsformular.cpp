@@ -86,9 +86,30 @@ QListView* Neue_Liste(QWidget* parent, Auswahlliste& modell, const char* name) {
 QToolButton* Neuer_Knopf(QWidget* parent, const char* name, const QString& hinweis) {
   auto* knopf = new QToolButton(parent);
   knopf->setObjectName(QLatin1String(name));
-  knopf->setToolTip(hinweis);
+  Knopfhinweis(knopf, hinweis);
   knopf->setFocusPolicy(Qt::NoFocus);
   return knopf;
+}
+
+// An input of the input group, the caption slot the pick-list group shows
+// while it has the focus, and its pick list.
+struct Listenzeile {
+  QWidget* feld;
+  int slot;
+  QWidget* liste;
+};
+
+std::array<Listenzeile, 8> Listenzeilen(const TBuchungsformular& f) {
+  return {{
+      {f.EWohnung, 1, f.ListBox1},
+      {f.ERubrik, 2, f.ListBox2},
+      {f.EBezeichnung, 3, f.ListBox3},
+      {f.EGekauft_bei, 4, f.ListBox4},
+      {f.EBild_Beleg, 8, f.FileListBox1},
+      {f.ESonstiges, 9, f.ListBox5},
+      {f.EHersteller, 10, f.ListBox6},
+      {f.EKundendienst, 11, f.ListBox7},
+  }};
 }
 
 }  // namespace
@@ -191,6 +212,7 @@ void TBuchungsformular::Eingaben_bauen() {
   Eingaberaster->addWidget(Button9, 5, 2);
   LBSources = new QListWidget(GroupBox2);
   LBSources->setObjectName(QStringLiteral("LBSources"));
+  LBSources->setAccessibleName(QStringLiteral("Gefundene Scanner"));
   LBSources->setMaximumHeight(80);
   LBSources->hide();
   Eingaberaster->addWidget(LBSources, 9, 1, 1, 2);
@@ -202,8 +224,7 @@ void TBuchungsformular::Eingaben_bauen() {
   RxSpinEdit1->setObjectName(QStringLiteral("RxSpinEdit1"));
   RxSpinEdit1->setRange(0, 300);
   RxSpinEdit1->setMinimumWidth(70);
-  Label34 = new QLabel(QStringLiteral("Tage  vorher warnen"), GroupBox2);
-  Label34->setObjectName(QStringLiteral("Label34"));
+  Label34 = Beschriftung(QStringLiteral("Tage  vorher warnen"), GroupBox2, QStringLiteral("Label34"), RxSpinEdit1);
   auto* termin = new QHBoxLayout;
   termin->addWidget(CheckBox1);
   termin->addSpacing(12);
@@ -400,6 +421,15 @@ void TBuchungsformular::Beschriftungen_setzen() {
   Herstellerknopf->setText(Slot(10));
   Kundendienstknopf->setText(Slot(11));
   Label10->setText(Waehrung());
+
+  // Each pick list is named by the caption its group shows above it; the
+  // contact panels' lists by their panel's.
+  for (const Listenzeile& z : Listenzeilen(*this)) z.liste->setAccessibleName(Slot(z.slot));
+  ListBox8->setAccessibleName(Slot(10));
+  ListBox9->setAccessibleName(Slot(11));
+  // The clear buttons show only their picture.
+  SpeedButton1->setAccessibleName(Slot(6) + QStringLiteral(" leeren"));
+  SpeedButton2->setAccessibleName(Slot(7) + QStringLiteral(" leeren"));
 }
 
 void TBuchungsformular::Aussehen_setzen(const Buchungsformular_Aussehen& a) {
@@ -447,17 +477,7 @@ void TBuchungsformular::Liste_zeigen(QWidget* liste) {
 
 void TBuchungsformular::wasistfocusiert() {
   QWidget* f = focusWidget();
-  struct Zeile {
-    QWidget* feld;
-    int slot;
-    QWidget* liste;
-  };
-  const Zeile tabelle[] = {
-      {EWohnung, 1, ListBox1},     {ERubrik, 2, ListBox2},         {EBezeichnung, 3, ListBox3},
-      {EGekauft_bei, 4, ListBox4}, {EBild_Beleg, 8, FileListBox1}, {ESonstiges, 9, ListBox5},
-      {EHersteller, 10, ListBox6}, {EKundendienst, 11, ListBox7},
-  };
-  for (const Zeile& z : tabelle) {
+  for (const Listenzeile& z : Listenzeilen(*this)) {
     if (z.feld != f) continue;
     GroupBox3->setTitle(Slot(z.slot));
     if (f == EBild_Beleg) {

@@ -43,6 +43,7 @@ const QString kKeineDaten =
 const QString kKeineBuchungen = QStringLiteral("      Keine Daten vorhanden. \n  Bitte geben Sie Ihre Daten ein. ");
 const QString kExportiert = QStringLiteral(" Die Daten wurden exportiert.  ");
 const QString kExportfilter = QStringLiteral("CSV-Dateien (*.csv)");
+const QString kHaustitel = QStringLiteral("Datensatz bearbeiten");
 
 // Blanks and control characters off both ends, as the export wants them.
 QStringView beschnitten(QStringView text) {
@@ -173,9 +174,12 @@ QString Exportname(const QString& name) {
 Tbearbeiten::Tbearbeiten(QWidget* parent) : QWidget(parent, Qt::Window) {
   bearbeiten = this;
   setObjectName(QStringLiteral("bearbeiten"));
+  // The house view's caption until an opener sets its own.
+  setWindowTitle(kHaustitel);
 
   FilterGrid1 = new TFilterGrid(this);
   FilterGrid1->setObjectName(QStringLiteral("FilterGrid1"));
+  FilterGrid1->setAccessibleName(QStringLiteral("Buchungen"));
   FilterGrid1->setColCount(kSpalten);
   FilterGrid1->setRowCount(2);
   FilterGrid1->setFixedRows(1);
@@ -277,7 +281,7 @@ void Tbearbeiten::Objekt_oeffnen() {
   grid.setFontColor(Farbe(Farbsatz::Ausgabe_Datenschrift));
   grid.setSelectRowColor(Farbe(Farbsatz::Auswahlzeile_Grund));
   Hintergrund_setzen(Panel1, Rollenfarbe(Farbsatz::Umrandung));
-  setWindowTitle(QStringLiteral("Datensatz bearbeiten"));
+  setWindowTitle(kHaustitel);
   Tabellenschrift_und_Stil(grid, Schriftblock(Hauptfenster()));
   // A house without a booking file has no bookings, whatever was counted before.
   Objektsaetze = 0;

@@ -73,6 +73,8 @@ TDatenbildschirm::TDatenbildschirm(QWidget* parent) : QFrame(parent) {
 
   FilterGrid1 = new TFilterGrid(this);
   FilterGrid1->setObjectName(QStringLiteral("FilterGrid1"));
+  // Named for good: the caption bar above it follows the view.
+  FilterGrid1->setAccessibleName(QStringLiteral("Datenbildschirm"));
   FilterGrid1->setColCount(8);
   FilterGrid1->setRowCount(3);
   FilterGrid1->setFixedRows(2);

@@ -182,9 +182,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   ListBox1 = new QListView(Hauptflaeche_);
   ListBox1->setObjectName(QStringLiteral("ListBox1"));
   ListBox1->setModel(&TForm1_ListBox1);
+  ListBox1->setAccessibleName(QStringLiteral("Wohnungen des Objekts"));
   ListBox1->hide();
   ListBox2 = new QListView(Hauptflaeche_);
   ListBox2->setObjectName(QStringLiteral("ListBox2"));
+  ListBox2->setAccessibleName(QStringLiteral("Hilfsliste"));
   ListBox2->setModel(new Auswahlliste(ListBox2));
   ListBox2->hide();
 

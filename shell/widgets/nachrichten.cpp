@@ -31,9 +31,10 @@ const QString kHilfetext = QStringLiteral(
     "„Website“ führt auf Wunsch zu unserer Homepage.\n\n"
     "„Zurück“ kehrt zur ersten Nachricht zurück, „Schliessen“ beendet das Programm.");
 
-QPlainTextEdit* neues_memo(QWidget* eltern, const QString& name) {
+QPlainTextEdit* neues_memo(QWidget* eltern, const QString& name, const QString& zweck) {
   auto* memo = new QPlainTextEdit(eltern);
   memo->setObjectName(name);
+  memo->setAccessibleName(zweck);
   memo->setReadOnly(true);
   memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   return memo;
@@ -81,9 +82,9 @@ TWebs::TWebs(QWidget* parent) : QDialog(parent) {
   Panel1->setPalette(schrift);
 
   // The three texts share one place; the visible one is on top.
-  Memo1 = neues_memo(this, QStringLiteral("Memo1"));
-  Memo2 = neues_memo(this, QStringLiteral("Memo2"));
-  Memo3 = neues_memo(this, QStringLiteral("Memo3"));
+  Memo1 = neues_memo(this, QStringLiteral("Memo1"), QStringLiteral("Erste Nachricht"));
+  Memo2 = neues_memo(this, QStringLiteral("Memo2"), QStringLiteral("Zweite Nachricht"));
+  Memo3 = neues_memo(this, QStringLiteral("Memo3"), QStringLiteral("Hilfetext"));
   Memo3->setPlainText(kHilfetext);
   Memo2->hide();
   Memo3->hide();

@@ -36,4 +36,8 @@ QPixmap bild() {
 
 }  // namespace
 
-TSplash::TSplash() : QSplashScreen(bild()) { setObjectName(QStringLiteral("TSplash")); }
+TSplash::TSplash() : QSplashScreen(bild()) {
+  setObjectName(QStringLiteral("TSplash"));
+  // Never shown on the frameless picture; it names the window for screen readers.
+  setWindowTitle(QStringLiteral("Domivo"));
+}

@@ -62,6 +62,7 @@ TTerm_anz::TTerm_anz(QWidget* parent) : QWidget(parent, Qt::Window) {
 
   FilterGrid1 = new TFilterGrid(this);
   FilterGrid1->setObjectName(QStringLiteral("FilterGrid1"));
+  FilterGrid1->setAccessibleName(QStringLiteral("Termine"));
   FilterGrid1->setColCount(kSpalten);
   FilterGrid1->setFixedRows(1);
   FilterGrid1->setRowCount(2);
@@ -83,6 +84,7 @@ TTerm_anz::TTerm_anz(QWidget* parent) : QWidget(parent, Qt::Window) {
 
   ListBox1 = new QListWidget(this);
   ListBox1->setObjectName(QStringLiteral("ListBox1"));
+  ListBox1->setAccessibleName(QStringLiteral("Zellen der gewählten Zeile"));
   ListBox1->hide();
 
   PopupMenu1 = new QMenu(this);

@@ -55,6 +55,8 @@ TForm15::TForm15(Tanzeigen* fenster)
   Label3 = new QLabel(QStringLiteral("Schriftgrösse Termine"), this);
   RxSpinEdit2 = new QSpinBox(this);
   for (QSpinBox* s : {RxSpinEdit1, RxSpinEdit2}) s->setRange(1, 200);
+  Label2->setBuddy(RxSpinEdit1);
+  Label3->setBuddy(RxSpinEdit2);
   links->addWidget(Label2, 2, 0);
   links->addWidget(RxSpinEdit1, 2, 1);
   links->addWidget(Label3, 3, 0);
@@ -71,6 +73,8 @@ TForm15::TForm15(Tanzeigen* fenster)
   QToolButton* farbknoepfe[] = {SpeedButton1, SpeedButton2, SpeedButton3};
   for (int i = 0; i < 3; ++i) {
     farbknoepfe[i]->setText(QStringLiteral("..."));
+    // "..." says nothing of what the button chooses; its label does.
+    farbknoepfe[i]->setAccessibleName(farbtexte[i]->text() + QStringLiteral(" wählen"));
     links->addWidget(farbtexte[i], 5 + i, 0);
     links->addWidget(farbknoepfe[i], 5 + i, 1);
   }
@@ -82,6 +86,7 @@ TForm15::TForm15(Tanzeigen* fenster)
   oben->addLayout(rechts, 1);
   Label1 = new QLabel(this);
   Edit5 = new QLineEdit(this);
+  Label1->setBuddy(Edit5);
   Panel3 = new QLabel(this);
   Panel3->setFrameStyle(QFrame::Panel | QFrame::Raised);
   Panel3->setAlignment(Qt::AlignCenter);
@@ -181,6 +186,7 @@ void TForm15::Button5Click() {
   QStringList namen = styles::names();
   namen.removeDuplicates();
   ListBox1->addItems(namen);
+  ListBox1->setAccessibleName(QStringLiteral("Styles"));
   Label1->setText(QStringLiteral("Aktiver Style"));
   Edit5->setText(Stilname);
   Edit5->setFont(font());
@@ -195,6 +201,7 @@ void TForm15::Button6Click() {
   QStringList schriften = QFontDatabase::families();
   schriften.sort(Qt::CaseInsensitive);
   ListBox1->addItems(schriften);
+  ListBox1->setAccessibleName(QStringLiteral("Schriften"));
 }
 
 void TForm15::ListBox1Click() {

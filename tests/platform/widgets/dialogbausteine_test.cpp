@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QToolButton>
 #include <QWidget>
 
 namespace {
@@ -74,6 +75,29 @@ TEST(Knopfleiste, ButtonsOfOneSlotShareItsPlace) {
   EXPECT_EQ(b.pos(), c.pos());
   EXPECT_EQ(b.x(), a.x() + 90 + 5);
   EXPECT_EQ(d.x(), b.x() + 90 + 5);
+}
+
+// A picture button keeps its tooltip as it is written and is named by it,
+// without the closing full stop a name does not have.
+TEST(Knopfhinweis, TooltipAsWrittenNameWithoutFullStop) {
+  const struct {
+    const char* hinweis;
+    const char* name;
+  } faelle[] = {
+      {"Bild laden.", "Bild laden"},
+      {"Bild Artikel vergrössert anzeigen. ", "Bild Artikel vergrössert anzeigen"},
+      {"Erste Seite", "Erste Seite"},
+      {"", ""},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.hinweis);
+    QToolButton knopf;
+    knopf.setText(QStringLiteral("S"));
+    Knopfhinweis(&knopf, QString::fromUtf8(f.hinweis));
+    EXPECT_EQ(knopf.toolTip(), QString::fromUtf8(f.hinweis));
+    EXPECT_EQ(knopf.accessibleName(), QString::fromUtf8(f.name));
+    EXPECT_EQ(knopf.text(), QStringLiteral("S"));
+  }
 }
 
 }  // namespace

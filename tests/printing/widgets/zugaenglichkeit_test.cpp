@@ -1,0 +1,16 @@
+#include "tests/support/zugaenglichkeit.h"
+
+#include <gtest/gtest.h>
+
+#include "printing/widgets/berichtsfenster.h"
+#include "tests/support/dialog_test.h"
+
+namespace {
+
+class PrintWindowNames : public DialogTest, public ::testing::WithParamInterface<Fensterbau> {};
+
+TEST_P(PrintWindowNames, EveryInputAndTheWindowCarryAName) { Alle_Eingaben_benannt(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Fenster, PrintWindowNames, ::testing::Values(Bau<TForm14>("TForm14")), Fenstertestname);
+
+}  // namespace

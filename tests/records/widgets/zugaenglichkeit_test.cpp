@@ -1,0 +1,55 @@
+#include "tests/support/zugaenglichkeit.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "records/core/beschriftung.h"
+#include "records/core/datenhaltung.h"
+#include "records/core/optionen.h"
+#include "records/widgets/bildanzeige.h"
+#include "records/widgets/buchung_aendern.h"
+#include "records/widgets/buchung_erfassen.h"
+#include "records/widgets/buchungsliste.h"
+#include "tests/support/dialog_test.h"
+#include "tests/support/sane_konfiguration.h"
+
+namespace {
+
+class RecordWindowNames : public DialogTest, public ::testing::WithParamInterface<Fensterbau> {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    sane_.emplace(false);  // no scanner: the source search at creation ends at once
+    Menuetexte_anlegen();
+    opt_anlegen();
+    AktivesObjekt = QStringLiteral("Haus");
+    AktiveWohnung = QStringLiteral("EG");
+  }
+  void TearDown() override {
+    sane_.reset();
+    DialogTest::TearDown();
+  }
+
+  std::optional<SaneKonfiguration> sane_;
+};
+
+TEST_P(RecordWindowNames, EveryInputAndTheWindowCarryAName) { Alle_Eingaben_benannt(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Fenster, RecordWindowNames,
+                         ::testing::Values(Bau<TForm2>("TForm2",
+                                                       [](TForm2& d) {
+                                                         d.Scanner1->Warten();
+                                                         d.Wohnungsliste_fuellen();
+                                                         d.Beschriftungen_setzen();
+                                                       }),
+                                           Bau<TForm13>("TForm13",
+                                                        [](TForm13& d) {
+                                                          d.Scanner1->Warten();
+                                                          d.Vorbereiten();
+                                                        }),
+                                           Bau<Tbearbeiten>("Tbearbeiten", [](Tbearbeiten& l) { l.daten_ansehen(); }),
+                                           Bau<TBild>("TBild")),
+                         Fenstertestname);
+
+}  // namespace
