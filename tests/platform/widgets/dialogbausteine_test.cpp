@@ -59,8 +59,9 @@ TEST(Knopfleiste, SlotsStandFivePixelsApartAboutTheMiddle) {
       EXPECT_EQ(plaetze[k].first()->x(), f.links[size_t(k)]);
       EXPECT_EQ(plaetze[k].first()->y(), 8);
       // Odd widths round their halves, so a gap may be a pixel off.
-      if (k > 0 && f.breite % 2 == 0)
+      if (k > 0 && f.breite % 2 == 0) {
         EXPECT_EQ(plaetze[k].first()->x(), plaetze[k - 1].first()->geometry().right() + 1 + 5);
+      }
     }
   }
 }
