@@ -1,5 +1,4 @@
 #include "shell/widgets/datenbildschirm.h"
-#include "records/widgets/aussehen.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -10,12 +9,14 @@
 #include <cmath>
 
 #include "platform/core/numbers.h"
+#include "platform/widgets/dialogbausteine.h"
 #include "platform/widgets/styles.h"
 #include "records/core/beschriftung.h"
 #include "records/core/datenbild.h"
 #include "records/core/datenhaltung.h"
 #include "records/core/farben.h"
 #include "records/core/optionen.h"
+#include "records/widgets/aussehen.h"
 #include "shell/widgets/stil.h"
 
 namespace {
@@ -26,18 +27,9 @@ constexpr int kKnopfhoehe = 25;
 constexpr int kSlotTermindatum = 7;
 
 QFrame* neue_leiste(QWidget* eltern, const QString& name) {
-  auto* leiste = new QFrame(eltern);
-  leiste->setObjectName(name);
+  QFrame* leiste = Farbpanel(eltern, name);
   leiste->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  leiste->setAutoFillBackground(true);
   return leiste;
-}
-
-QPushButton* neuer_knopf(QWidget* eltern, const QString& name, const QString& text) {
-  auto* knopf = new QPushButton(text, eltern);
-  knopf->setObjectName(name);
-  knopf->setAutoDefault(false);
-  return knopf;
 }
 
 void schriftfarbe(QPushButton* knopf, qint32 farbwert) {
@@ -83,17 +75,17 @@ TDatenbildschirm::TDatenbildschirm(QWidget* parent) : QFrame(parent) {
   FilterGrid1->setDrawingStyle(gdsGradient);
 
   Panel6 = neue_leiste(this, QStringLiteral("Panel6"));
-  Button3 = neuer_knopf(Panel6, QStringLiteral("Button3"), QStringLiteral("Strom"));
-  Button4 = neuer_knopf(Panel6, QStringLiteral("Button4"), QStringLiteral("Gas"));
-  Button5 = neuer_knopf(Panel6, QStringLiteral("Button5"), QStringLiteral("Wasser"));
-  Button6 = neuer_knopf(Panel6, QStringLiteral("Button6"), QStringLiteral("Heizöl"));
+  Button3 = Knopf(QStringLiteral("Strom"), Panel6, QStringLiteral("Button3"));
+  Button4 = Knopf(QStringLiteral("Gas"), Panel6, QStringLiteral("Button4"));
+  Button5 = Knopf(QStringLiteral("Wasser"), Panel6, QStringLiteral("Button5"));
+  Button6 = Knopf(QStringLiteral("Heizöl"), Panel6, QStringLiteral("Button6"));
   Panel6->hide();
 
   Panel5 = neue_leiste(this, QStringLiteral("Panel5"));
-  Button2 = neuer_knopf(Panel5, QStringLiteral("Button2"), QStringLiteral("Objekt"));
-  Button1 = neuer_knopf(Panel5, QStringLiteral("Button1"), QStringLiteral("Energie"));
-  Button11 = neuer_knopf(Panel5, QStringLiteral("Button11"), QStringLiteral("Termine"));
-  Button12 = neuer_knopf(Panel5, QStringLiteral("Button12"), QStringLiteral("Garantie"));
+  Button2 = Knopf(QStringLiteral("Objekt"), Panel5, QStringLiteral("Button2"));
+  Button1 = Knopf(QStringLiteral("Energie"), Panel5, QStringLiteral("Button1"));
+  Button11 = Knopf(QStringLiteral("Termine"), Panel5, QStringLiteral("Button11"));
+  Button12 = Knopf(QStringLiteral("Garantie"), Panel5, QStringLiteral("Button12"));
 
   // Until the first layout the buttons stand in their order, 5 pixels apart.
   for (const auto& [knoepfe, breite] :

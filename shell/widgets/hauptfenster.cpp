@@ -1,7 +1,4 @@
 #include "shell/widgets/hauptfenster.h"
-#include "records/widgets/aussehen.h"
-
-#include "platform/core/programme.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,6 +27,7 @@
 #include "platform/core/dates.h"
 #include "platform/core/files.h"
 #include "platform/core/numbers.h"
+#include "platform/core/programme.h"
 #include "platform/widgets/messages.h"
 #include "platform/widgets/styles.h"
 #include "records/core/auswahlliste.h"
@@ -42,6 +40,7 @@
 #include "records/core/kodierer.h"
 #include "records/core/optionen.h"
 #include "records/core/optionen_roh.h"
+#include "records/widgets/aussehen.h"
 #include "shell/widgets/knopfbilder.h"
 #include "shell/widgets/stil.h"
 

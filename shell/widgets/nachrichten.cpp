@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "platform/widgets/dialogbausteine.h"
 #include "platform/widgets/styles.h"
 #include "records/core/hauptfenster_dienste.h"
 #include "shell/widgets/stil.h"
@@ -40,17 +41,10 @@ QPlainTextEdit* neues_memo(QWidget* eltern, const QString& name, const QString& 
   return memo;
 }
 
-QFrame* neues_panel(QWidget* eltern, const QString& name) {
-  auto* panel = new QFrame(eltern);
-  panel->setObjectName(name);
-  panel->setFrameShape(QFrame::StyledPanel);
-  return panel;
-}
-
-template <typename Knopf>
-Knopf* neuer_knopf(QWidget* eltern, const QString& name, const QString& text) {
-  auto* knopf = new Knopf(eltern);
-  knopf->setObjectName(name);
+// A control of `Art` with its object name and caption.
+template <typename Art>
+Art* benannter(QWidget* eltern, const QString& name, const QString& text) {
+  auto* knopf = Benannt(new Art(eltern), name);
   knopf->setText(text);
   return knopf;
 }
@@ -101,10 +95,9 @@ TWebs::TWebs(QWidget* parent) : QDialog(parent) {
   Image1->setMinimumWidth(1);
   Image1->hide();
 
-  Panel3 = neues_panel(this, QStringLiteral("Panel3"));
-  SpeedButton1 =
-      neuer_knopf<QToolButton>(Panel3, QStringLiteral("SpeedButton1"), QStringLiteral("  Programmversionen"));
-  SpeedButton2 = neuer_knopf<QToolButton>(Panel3, QStringLiteral("SpeedButton2"), QStringLiteral("Angebot"));
+  Panel3 = Farbpanel(this, QStringLiteral("Panel3"));
+  SpeedButton1 = benannter<QToolButton>(Panel3, QStringLiteral("SpeedButton1"), QStringLiteral("  Programmversionen"));
+  SpeedButton2 = benannter<QToolButton>(Panel3, QStringLiteral("SpeedButton2"), QStringLiteral("Angebot"));
   for (QToolButton* knopf : {SpeedButton1, SpeedButton2}) {
     knopf->setAutoRaise(true);
     knopf->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -123,7 +116,7 @@ TWebs::TWebs(QWidget* parent) : QDialog(parent) {
       &RadioButton15, &RadioButton16, &RadioButton17, &RadioButton18, &RadioButton19, &RadioButton20, &RadioButton21};
   bool programme_bekannt = false;
   for (int i = 0; i < 21; ++i) {
-    auto* knopf = neuer_knopf<QRadioButton>(GroupBox1, QStringLiteral("RadioButton%1").arg(i + 1), QString());
+    auto* knopf = benannter<QRadioButton>(GroupBox1, QStringLiteral("RadioButton%1").arg(i + 1), QString());
     *knoepfe[i] = knopf;
     programme_[i] = knopf;
     liste->addWidget(knopf, i % 7, i / 7);
@@ -133,11 +126,11 @@ TWebs::TWebs(QWidget* parent) : QDialog(parent) {
   }
   GroupBox1->setVisible(programme_bekannt);
 
-  Panel2 = neues_panel(this, QStringLiteral("Panel2"));
-  Button1 = neuer_knopf<QPushButton>(Panel2, QStringLiteral("Button1"), QStringLiteral("Website"));
-  Button3 = neuer_knopf<QPushButton>(Panel2, QStringLiteral("Button3"), QStringLiteral("Schliessen"));
-  Button4 = neuer_knopf<QPushButton>(Panel2, QStringLiteral("Button4"), kHilfe);
-  Button2 = neuer_knopf<QPushButton>(Panel2, QStringLiteral("Button2"), QStringLiteral("Download"));
+  Panel2 = Farbpanel(this, QStringLiteral("Panel2"));
+  Button1 = benannter<QPushButton>(Panel2, QStringLiteral("Button1"), QStringLiteral("Website"));
+  Button3 = benannter<QPushButton>(Panel2, QStringLiteral("Button3"), QStringLiteral("Schliessen"));
+  Button4 = benannter<QPushButton>(Panel2, QStringLiteral("Button4"), kHilfe);
+  Button2 = benannter<QPushButton>(Panel2, QStringLiteral("Button2"), QStringLiteral("Download"));
   auto* leiste = new QHBoxLayout(Panel2);
   for (QPushButton* knopf : {Button1, Button3, Button4, Button2}) {
     knopf->setAutoDefault(false);

@@ -168,16 +168,12 @@ TPassw::TPassw(QWidget* parent) : QDialog(parent) {
   Panel4 = zierpanel(QStringLiteral("Panel4"));
   Panel5 = zierpanel(QStringLiteral("Panel5"));
 
-  auto label = [&](const QString& text, const QString& name) {
-    auto* l = new QLabel(text, Panel3);
-    l->setObjectName(name);
-    return l;
-  };
-  Label17 = label(QStringLiteral("Bitte das Passwort mit max. 10 Zeichen eingeben."), QStringLiteral("Label17"));
-  Label6 = label(QString(), QStringLiteral("Label6"));
-  Label4 = label(QString(), QStringLiteral("Label4"));
-  Label3 = label(QStringLiteral("Passwort eingeben            "), QStringLiteral("Label3"));
-  Label5 = label(QStringLiteral("Passwort wiederholen"), QStringLiteral("Label5"));
+  Label17 = Beschriftung(QStringLiteral("Bitte das Passwort mit max. 10 Zeichen eingeben."), Panel3,
+                         QStringLiteral("Label17"));
+  Label6 = Beschriftung(QString(), Panel3, QStringLiteral("Label6"));
+  Label4 = Beschriftung(QString(), Panel3, QStringLiteral("Label4"));
+  Label3 = Beschriftung(QStringLiteral("Passwort eingeben            "), Panel3, QStringLiteral("Label3"));
+  Label5 = Beschriftung(QStringLiteral("Passwort wiederholen"), Panel3, QStringLiteral("Label5"));
   // Wide enough for either instruction, so the window keeps its size.
   Label4->setMinimumWidth(Label4->fontMetrics().horizontalAdvance(
       QStringLiteral("Zum ändern des Passwortes bitte das gültige Passwort 2 x eingeben:")));
