@@ -1,5 +1,6 @@
 #include "platform/widgets/scanner.h"
 
+#include <pthread.h>
 #include <sane/sane.h>
 #include <sane/saneopts.h>
 
@@ -47,11 +48,29 @@ std::mutex& sane_sperre() {
   return sperre;
 }
 
+// glibc loads its unwinder (libgcc_s) the first time a thread ends through
+// pthread_exit or is cancelled. SANE backends end their reader threads so and
+// cancel them asynchronously; a cancel that meets a reader inside that first
+// load kills it holding the dynamic loader's lock, and every later dlopen and
+// dlclose (sane_exit's among them) then waits for ever. A thread of our own
+// ended first has the unwinder loaded before any backend runs.
+void abwickler_laden() {
+  static const bool geladen = [] {
+    pthread_t faden;
+    if (pthread_create(
+            &faden, nullptr, [](void*) -> void* { pthread_exit(nullptr); }, nullptr) == 0)
+      pthread_join(faden, nullptr);
+    return true;
+  }();
+  Q_UNUSED(geladen);
+}
+
 // SANE started for one use, under the lock; ended again afterwards so that
 // the next use reads the configuration afresh.
 class Sitzung {
  public:
   Sitzung() : sperre_(sane_sperre()) {
+    abwickler_laden();
     SANE_Int version = 0;
     status_ = sane_init(&version, nullptr);
   }
