@@ -1,8 +1,13 @@
 BUILD ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 JOBS ?= $(shell nproc)
+# Seconds one test may take before CTest stops it as failed, so that a hang
+# costs that much and not the whole run. The slowest test takes about 3 s.
+TEST_TIMEOUT ?= 30
+# Settings put before ctest (the sanitizer run's options).
+TEST_ENV ?=
 
-.PHONY: deps configure build run test bench format format-check clean
+.PHONY: deps configure build run test sanitize bench format format-check clean
 
 deps:
 	@./deps/install
@@ -19,7 +24,22 @@ run: build
 	./$(BUILD)/Domivo
 
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && $(TEST_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout $(TEST_TIMEOUT) -j $(JOBS)
+
+# The tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer
+# in a folder of their own; a finding ends its test with a report. Frames
+# used after their return and statics used before their initialisation are
+# looked for too. Leaks are not: those LeakSanitizer finds were allocated by
+# Qt plugins and SANE backends that are unloaded before it looks, so their
+# stacks have no names left and no suppression could single them out.
+SANITIZE_BUILD ?= build-asan
+SANITIZE_FLAGS = -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
+SANITIZE_OPTIONS = detect_leaks=0:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
+
+sanitize:
+	@$(MAKE) --no-print-directory test BUILD=$(SANITIZE_BUILD) TEST_TIMEOUT=60 \
+	  CMAKE_FLAGS="$(CMAKE_FLAGS) '-DCMAKE_CXX_FLAGS=$(SANITIZE_FLAGS)'" \
+	  TEST_ENV="ASAN_OPTIONS=$(SANITIZE_OPTIONS) UBSAN_OPTIONS=print_stacktrace=1"
 
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b || exit 1; done

@@ -1,5 +1,6 @@
 #include "platform/widgets/scanner.h"
 
+#include <pthread.h>
 #include <sane/sane.h>
 #include <sane/saneopts.h>
 
@@ -11,10 +12,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <system_error>
@@ -31,6 +35,8 @@
 // - A second Quellen_suchen while a search runs starts nothing; the running
 //   search's Quellen_gefunden answers both.
 // - The destructor stops a running scan at its next read and sends nothing.
+//   It waits kNachAbbruch at most for the search and the scan to end (a
+//   driver may hang); one still running then is left to end by itself.
 
 namespace {
 
@@ -40,18 +46,46 @@ constexpr int kAufloesung = 150;
 constexpr SANE_Int kMaxPunkte = 100000;
 constexpr qsizetype kMaxDaten = qsizetype(1) << 30;
 constexpr SANE_Int kLesepuffer = 64 * 1024;
+// How long a use of SANE waits for the one before it.
+constexpr auto kSaneFrei = std::chrono::seconds(30);
+// How long the destructor waits for a stopped job (a driver may take a while
+// to give the device back), and Warten for one to end.
+constexpr auto kNachAbbruch = std::chrono::seconds(3);
+constexpr auto kWarten = std::chrono::seconds(60);
 
-// SANE is not re-entrant: one lock for every use in the process.
-std::mutex& sane_sperre() {
-  static std::mutex sperre;
-  return sperre;
+// SANE is not re-entrant: one lock for every use in the process. Never
+// destroyed: a thread a Scanner left behind may still hold it at exit.
+std::timed_mutex& sane_sperre() {
+  static auto* sperre = new std::timed_mutex;
+  return *sperre;
+}
+
+// glibc loads its unwinder (libgcc_s) the first time a thread ends through
+// pthread_exit or is cancelled. SANE backends end their reader threads so and
+// cancel them asynchronously; a cancel that meets a reader inside that first
+// load kills it holding the dynamic loader's lock, and every later dlopen and
+// dlclose (sane_exit's among them) then waits for ever. A thread of our own
+// ended first has the unwinder loaded before any backend runs.
+void abwickler_laden() {
+  static const bool geladen = [] {
+    pthread_t faden;
+    if (pthread_create(
+            &faden, nullptr, [](void*) -> void* { pthread_exit(nullptr); }, nullptr) == 0)
+      pthread_join(faden, nullptr);
+    return true;
+  }();
+  Q_UNUSED(geladen);
 }
 
 // SANE started for one use, under the lock; ended again afterwards so that
-// the next use reads the configuration afresh.
+// the next use reads the configuration afresh. A use still holding the lock
+// after kSaneFrei (one left behind in a driver that hangs) makes the scanner
+// count as busy instead of blocking this one too.
 class Sitzung {
  public:
-  Sitzung() : sperre_(sane_sperre()) {
+  Sitzung() : sperre_(sane_sperre(), kSaneFrei) {
+    if (!sperre_.owns_lock()) return;
+    abwickler_laden();
     SANE_Int version = 0;
     status_ = sane_init(&version, nullptr);
   }
@@ -63,8 +97,8 @@ class Sitzung {
   SANE_Status status() const { return status_; }
 
  private:
-  std::lock_guard<std::mutex> sperre_;
-  SANE_Status status_;
+  std::unique_lock<std::timed_mutex> sperre_;
+  SANE_Status status_ = SANE_STATUS_DEVICE_BUSY;
 };
 
 class Geraet {
@@ -330,12 +364,24 @@ Ergebnis scannen(const QByteArray& name, const std::atomic<bool>& abbrechen) {
   return ergebnis;
 }
 
-// One job of a Scanner: its thread and the signal it has prepared.
+// What a job's thread shares with its Scanner. The thread keeps its own
+// share to the end, so a thread the Scanner left behind touches nothing of
+// the Scanner.
 struct Auftrag {
-  std::thread faden;
-  bool aktiv = false;  // GUI thread only: started, signal not yet sent
+  std::atomic<bool> abbrechen{false};
   std::mutex sperre;
+  std::condition_variable ende;
+  bool fertig = false;           // the signal is set, the thread is ending
+  bool verlassen = false;        // the Scanner went without waiting: post nothing
   std::function<void()> signal;  // set by the thread when it is done
+};
+
+using Frist = std::chrono::steady_clock::time_point;
+
+// One kind of job of a Scanner, on the GUI thread: the running job, if any.
+struct Platz {
+  std::shared_ptr<Auftrag> auftrag;
+  std::thread faden;
 };
 
 }  // namespace
@@ -347,50 +393,55 @@ struct Scanner::Impl {
 
   // Runs `arbeit` on a thread of its own; what it returns is called on the
   // GUI thread to send the signal.
-  bool starten(Auftrag& a, std::function<std::function<void()>()> arbeit) {
-    if (a.faden.joinable()) a.faden.join();
-    a.signal = nullptr;
+  bool starten(Platz& p, std::function<std::function<void()>(const std::atomic<bool>& abbrechen)> arbeit) {
+    auto a = std::make_shared<Auftrag>();
     try {
-      a.faden = std::thread([this, &a, arbeit = std::move(arbeit)] {
-        std::function<void()> signal = arbeit();
-        {
-          std::lock_guard<std::mutex> lock(a.sperre);
-          a.signal = std::move(signal);
-        }
+      p.faden = std::thread([this, &p, a, arbeit = std::move(arbeit)] {
+        std::function<void()> signal = arbeit(a->abbrechen);
+        std::lock_guard<std::mutex> lock(a->sperre);
+        a->signal = std::move(signal);
+        a->fertig = true;
+        a->ende.notify_all();
         // Posted to the Scanner: dropped with it when it is destroyed first.
-        QMetaObject::invokeMethod(
-            q, [this, &a] { liefern(a, false); }, Qt::QueuedConnection);
+        // When Warten has sent the signal already, the event finds the job gone.
+        if (!a->verlassen)
+          QMetaObject::invokeMethod(
+              q,
+              [this, &p, a] {
+                if (p.auftrag == a && abwarten(p, {})) liefern(p);
+              },
+              Qt::QueuedConnection);
       });
     } catch (const std::system_error&) {
       return false;
     }
-    a.aktiv = true;
+    p.auftrag = std::move(a);
     return true;
   }
 
-  // Sends the job's signal. Without `warten` only when the thread is done
-  // (a late event of an earlier job must not block on a new one).
-  void liefern(Auftrag& a, bool warten) {
-    if (!a.aktiv) return;
-    if (!warten) {
-      std::lock_guard<std::mutex> lock(a.sperre);
-      if (!a.signal) return;
-    }
-    a.faden.join();
-    std::function<void()> signal;
+  // Waits until `bis` for the running job's thread to end; true when it has
+  // and is joined.
+  static bool abwarten(Platz& p, Frist bis) {
+    Auftrag& a = *p.auftrag;
     {
-      std::lock_guard<std::mutex> lock(a.sperre);
-      signal = std::move(a.signal);
-      a.signal = nullptr;
+      std::unique_lock<std::mutex> lock(a.sperre);
+      if (!a.ende.wait_until(lock, bis, [&a] { return a.fertig; })) return false;
     }
-    a.aktiv = false;  // before the signal, so that its slot may start again
+    p.faden.join();
+    return true;
+  }
+
+  // Sends the signal of the job whose thread was joined.
+  static void liefern(Platz& p) {
+    // Cleared before the signal, so that its slot may start again.
+    const std::shared_ptr<Auftrag> a = std::move(p.auftrag);
+    std::function<void()> signal = std::move(a->signal);
     if (signal) signal();
   }
 
   Scanner* q;
-  std::atomic<bool> abbrechen{false};
-  Auftrag suche;
-  Auftrag scan;
+  Platz suche;
+  Platz scan;
 };
 
 Scanner::Scanner(QObject* parent) : QObject(parent), d_(std::make_unique<Impl>(this)) {
@@ -403,14 +454,22 @@ Scanner::Scanner(QObject* parent) : QObject(parent), d_(std::make_unique<Impl>(t
 }
 
 Scanner::~Scanner() {
-  d_->abbrechen = true;
-  if (d_->suche.faden.joinable()) d_->suche.faden.join();
-  if (d_->scan.faden.joinable()) d_->scan.faden.join();
+  Platz* plaetze[] = {&d_->suche, &d_->scan};
+  for (Platz* p : plaetze)
+    if (p->auftrag) p->auftrag->abbrechen = true;
+  const Frist bis = std::chrono::steady_clock::now() + kNachAbbruch;
+  for (Platz* p : plaetze) {
+    if (!p->auftrag || Impl::abwarten(*p, bis)) continue;
+    // Left to end by itself: it still ends SANE and gives its lock back.
+    std::lock_guard<std::mutex> lock(p->auftrag->sperre);
+    p->auftrag->verlassen = true;
+    p->faden.detach();
+  }
 }
 
 void Scanner::Quellen_suchen() {
-  if (d_->suche.aktiv) return;
-  const bool gestartet = d_->starten(d_->suche, [this] {
+  if (d_->suche.auftrag) return;
+  const bool gestartet = d_->starten(d_->suche, [this](const std::atomic<bool>&) {
     QList<Scannerquelle> quellen = quellen_lesen();
     return std::function<void()>([this, quellen] { Q_EMIT Quellen_gefunden(quellen); });
   });
@@ -418,11 +477,11 @@ void Scanner::Quellen_suchen() {
 }
 
 bool Scanner::Scannen(const QString& name) {
-  if (name.isEmpty() || d_->scan.aktiv) return false;
-  return d_->starten(d_->scan, [this, geraet = name.toUtf8()] {
+  if (name.isEmpty() || d_->scan.auftrag) return false;
+  return d_->starten(d_->scan, [this, geraet = name.toUtf8()](const std::atomic<bool>& abbrechen) {
     Ergebnis e;
     try {
-      e = scannen(geraet, d_->abbrechen);
+      e = scannen(geraet, abbrechen);
     } catch (const std::bad_alloc&) {
       e = {{}, speicher_fehler()};
     }
@@ -430,9 +489,17 @@ bool Scanner::Scannen(const QString& name) {
   });
 }
 
-bool Scanner::Laeuft() const { return d_->scan.aktiv; }
+bool Scanner::Laeuft() const { return d_->scan.auftrag != nullptr; }
 
-void Scanner::Warten() {
-  d_->liefern(d_->suche, true);
-  d_->liefern(d_->scan, true);
+bool Scanner::Warten() {
+  const Frist bis = std::chrono::steady_clock::now() + kWarten;
+  bool alle = true;
+  for (Platz* p : {&d_->suche, &d_->scan}) {
+    if (!p->auftrag) continue;
+    if (Impl::abwarten(*p, bis))
+      Impl::liefern(*p);
+    else
+      alle = false;
+  }
+  return alle;
 }

@@ -25,7 +25,9 @@ class Scanner : public QObject {
   Q_OBJECT
  public:
   explicit Scanner(QObject* parent = nullptr);
-  // Waits for a running search or scan to end.
+  // Stops a running scan and waits a few seconds at most for it and a
+  // running search to end; what still runs then ends later by itself and
+  // sends nothing.
   ~Scanner() override;
 
   // Looks for the sources off the GUI thread; Quellen_gefunden follows.
@@ -34,8 +36,9 @@ class Scanner : public QObject {
   // a scan runs or when the name is empty. Fertig follows.
   bool Scannen(const QString& name);
   bool Laeuft() const;
-  // Blocks until a running search or scan has ended and its signal was sent.
-  void Warten();
+  // Blocks until a running search or scan has ended and its signal was sent,
+  // for a minute at most; false when one still runs then (its signal follows).
+  bool Warten();
 
  Q_SIGNALS:
   void Quellen_gefunden(const QList<Scannerquelle>& quellen);

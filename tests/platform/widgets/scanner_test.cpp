@@ -13,9 +13,14 @@
 #include <QThread>
 
 #include <cmath>
+#include <memory>
 #include <optional>
 
 namespace {
+
+// A page the test backend takes about half a minute for: it sends 64 KiB
+// every 200 ms, and this page has 9 MB at the 600 dpi that are its least.
+const QByteArray kLangsameSeite = "read-delay true\nread-delay-duration 200000\nresolution_min 600\nbr_y 200\n";
 
 // SANE with only its `test` backend, through the one configuration folder
 // every test of the process shares.
@@ -141,7 +146,7 @@ TEST_F(ScannerTest, SecondScanWhileOneRunsIsRefused) {
 }
 
 TEST_F(ScannerTest, DestroyingARunningScannerStopsIt) {
-  schreiben("test.conf", "read-delay true\nread-delay-duration 200000\nread-limit true\nread-limit-size 1024\n");
+  schreiben("test.conf", kLangsameSeite);
   QElapsedTimer uhr;
   uhr.start();
   int anzahl = 0;
@@ -153,7 +158,31 @@ TEST_F(ScannerTest, DestroyingARunningScannerStopsIt) {
   }
   QCoreApplication::processEvents();
   EXPECT_EQ(anzahl, 0);
-  EXPECT_LT(uhr.elapsed(), 3000);  // the whole page would take minutes at this pace
+  EXPECT_LT(uhr.elapsed(), 3000);
+}
+
+// A scan that cannot end soon, here one waiting for SANE while a slow scan
+// holds it, does not keep the destructor waiting. Left behind, it ends by
+// itself without a signal once SANE is free, and the next scan works.
+TEST_F(ScannerTest, DestroyingAScannerWhoseScanCannotEndLeavesItBehind) {
+  schreiben("test.conf", kLangsameSeite);
+  auto langsam = std::make_unique<Scanner>();
+  ASSERT_TRUE(langsam->Scannen("test:0"));
+  QThread::msleep(100);  // the slow scan has SANE now
+  int anzahl = 0;
+  QElapsedTimer uhr;
+  uhr.start();
+  {
+    Scanner wartend;
+    QObject::connect(&wartend, &Scanner::Fertig, [&](const QImage&, const QString&) { ++anzahl; });
+    ASSERT_TRUE(wartend.Scannen("test:1"));
+  }
+  EXPECT_LT(uhr.elapsed(), 10000);
+  langsam.reset();
+  Empfang e = scannen_mit("");
+  EXPECT_FALSE(e.bild.isNull()) << e.fehler.toStdString();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(anzahl, 0);
 }
 
 TEST_F(ScannerTest, UnknownDeviceGivesAGermanError) {

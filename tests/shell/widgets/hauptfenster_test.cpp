@@ -606,7 +606,7 @@ TEST_F(BackgroundTest, PictureIsTiledAndEverythingElseGivesTheColour) {
   const QRgb farbe = 0x996633;
   const QRgb rot = 0xff0000, gruen = 0x00ff00;
   bild_schreiben(QStringLiteral("streifen.png"), streifen(rot, gruen));
-  writeFile(QStringLiteral("Hintergrund/kaputt.png"), QByteArray("\x89PNG\r\n\x1a\n kein Bild", 20));
+  writeFile(QStringLiteral("Hintergrund/kaputt.png"), QByteArray("\x89PNG\r\n\x1a\n kein Bild"));
   writeFile(QStringLiteral("Hintergrund/leer.png"), QByteArray());
   bild_schreiben(QStringLiteral("../aussen.png"), streifen(rot, gruen));
   const struct {
