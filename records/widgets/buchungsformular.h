@@ -72,7 +72,7 @@ class TBuchungsformular : public QDialog {
   explicit TBuchungsformular(Buchungsdialog_Listen& listen, QWidget* parent = nullptr);
   ~TBuchungsformular() override;
 
-  // --- hooks set by the program ----------------------------------------------
+  // --- what tests replace: the scanner and the open dialog --------------------
 
   // Starts one scan of the SANE device `name`; true when it started. The
   // default asks Scanner1; tests replace it and emit Scanner1->Fertig.
