@@ -113,8 +113,6 @@ TForm13::TForm13(QWidget* parent) : TBuchungsformular(TForm13_Listen, parent) {
                                  DateEdit1,         DateEdit2,       RxSpinEdit1,   CurrencyEdit1};
   for (int i = 1; i < reihe.size(); ++i) setTabOrder(reihe[i - 1], reihe[i]);
 
-  CheckBox1Click();
-  Scanknoepfe(false, false);
   resize(1040, 720);
   Form13 = this;
 }

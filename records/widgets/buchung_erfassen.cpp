@@ -62,8 +62,6 @@ TForm2::TForm2(QWidget* parent) : TBuchungsformular(TForm2_Listen, parent) {
                                  DateEdit2,   CurrencyEdit1, Button6,       Button5,      Button9};
   for (int i = 1; i < reihe.size(); ++i) setTabOrder(reihe[i - 1], reihe[i]);
 
-  CheckBox1Click();
-  Scanknoepfe(false, false);
   resize(1040, 680);
   Form2 = this;
 }

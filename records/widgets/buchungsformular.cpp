@@ -155,6 +155,10 @@ TBuchungsformular::TBuchungsformular(Buchungsdialog_Listen& listen, QWidget* par
   // No sources found means no list; the user hears of it only on "S" or
   // "Scanner wählen".
   Scanner1->Quellen_suchen();
+
+  // No due date watched and no scan until an input asks for one.
+  CheckBox1Click();
+  Scanknoepfe(false, false);
 }
 
 TBuchungsformular::~TBuchungsformular() = default;
