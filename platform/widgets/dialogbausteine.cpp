@@ -35,6 +35,10 @@ void Knopfhinweis(QWidget* knopf, const QString& hinweis) {
   knopf->setAccessibleName(name);
 }
 
+void Tabfolge_setzen(const QList<QWidget*>& reihe) {
+  for (int i = 1; i < reihe.size(); ++i) QWidget::setTabOrder(reihe[i - 1], reihe[i]);
+}
+
 void Knoepfe_um_Mitte(const QList<QList<QWidget*>>& plaetze, int mitte, int versatz) {
   const double n = plaetze.size();
   for (int k = 0; k < plaetze.size(); ++k) {

@@ -32,6 +32,9 @@ QLabel* Beschriftung(const QString& text, QWidget* eltern, const QString& name, 
 // readers, tests), which the picture alone cannot give.
 void Knopfhinweis(QWidget* knopf, const QString& hinweis);
 
+// The Tab key visits `reihe` in its order.
+void Tabfolge_setzen(const QList<QWidget*>& reihe);
+
 // The button bar rule of the dialogs: the buttons stand in `plaetze` slots
 // from left to right, 5 pixels apart, about `mitte` (the window's middle in
 // the bar's coordinates): slot k of n starts at

@@ -107,11 +107,9 @@ TForm13::TForm13(QWidget* parent) : TBuchungsformular(TForm13_Listen, parent) {
 
   Satzleiste_bauen();
 
-  const QList<QWidget*> reihe = {EWohnung,          ERubrik,         EBezeichnung,  EGekauft_bei, EBild_Beleg,
-                                 ESonstiges,        EHersteller,     EKundendienst, EBemerk,      CheckBox1,
-                                 Kundendienstknopf, Herstellerknopf, Button9,       RadioButton1, RadioButton2,
-                                 DateEdit1,         DateEdit2,       RxSpinEdit1,   CurrencyEdit1};
-  for (int i = 1; i < reihe.size(); ++i) setTabOrder(reihe[i - 1], reihe[i]);
+  Tabfolge_setzen({EWohnung, ERubrik, EBezeichnung, EGekauft_bei, EBild_Beleg, ESonstiges, EHersteller, EKundendienst,
+                   EBemerk, CheckBox1, Kundendienstknopf, Herstellerknopf, Button9, RadioButton1, RadioButton2,
+                   DateEdit1, DateEdit2, RxSpinEdit1, CurrencyEdit1});
 
   resize(1040, 720);
   Form13 = this;

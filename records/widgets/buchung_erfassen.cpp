@@ -56,11 +56,9 @@ TForm2::TForm2(QWidget* parent) : TBuchungsformular(TForm2_Listen, parent) {
 
   // Tab order of the input group: the inputs, the due-date watch, the
   // choices, the dates and the amount; the buttons beside the inputs last.
-  const QList<QWidget*> reihe = {EWohnung,    ERubrik,       EBezeichnung,  EGekauft_bei, EBild_Beleg,
-                                 ESonstiges,  EHersteller,   EKundendienst, EBemerkung,   CheckBox1,
-                                 RxSpinEdit1, RadioButton1,  RadioButton2,  CheckBox2,    DateEdit1,
-                                 DateEdit2,   CurrencyEdit1, Button6,       Button5,      Button9};
-  for (int i = 1; i < reihe.size(); ++i) setTabOrder(reihe[i - 1], reihe[i]);
+  Tabfolge_setzen({EWohnung,      ERubrik,    EBezeichnung,  EGekauft_bei, EBild_Beleg,  ESonstiges,   EHersteller,
+                   EKundendienst, EBemerkung, CheckBox1,     RxSpinEdit1,  RadioButton1, RadioButton2, CheckBox2,
+                   DateEdit1,     DateEdit2,  CurrencyEdit1, Button6,      Button5,      Button9});
 
   resize(1040, 680);
   Form2 = this;

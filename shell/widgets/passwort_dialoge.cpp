@@ -236,11 +236,7 @@ TPassw::TPassw(QWidget* parent) : QDialog(parent) {
   layout->addWidget(Panel1, 1);
   layout->addWidget(Panel2);
 
-  setTabOrder(Edit1, CheckBox1);
-  setTabOrder(CheckBox1, Edit2);
-  setTabOrder(Edit2, Button1);
-  setTabOrder(Button1, Button2);
-  setTabOrder(Button2, Button3);
+  Tabfolge_setzen({Edit1, CheckBox1, Edit2, Button1, Button2, Button3});
 
   // Arrow up and down move between the controls, before a control sees them.
   for (QWidget* w : {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(CheckBox1), static_cast<QWidget*>(Edit2),

@@ -246,16 +246,8 @@ TTermi::TTermi(QWidget* parent) : QDialog(parent) {
   spalte->addWidget(Panel2);
 
   // The arrow keys step through the inputs in this order.
-  setTabOrder(Edit1, ComboBox1);
-  setTabOrder(ComboBox1, Edit3);
-  setTabOrder(Edit3, DateEdit1);
-  setTabOrder(DateEdit1, MaskEdit2);
-  setTabOrder(MaskEdit2, RxSpinEdit1);
-  setTabOrder(Edit4, ComboBox2);
-  setTabOrder(ComboBox2, Edit6);
-  setTabOrder(Edit6, DateEdit2);
-  setTabOrder(DateEdit2, MaskEdit4);
-  setTabOrder(MaskEdit4, RxSpinEdit2);
+  Tabfolge_setzen({Edit1, ComboBox1, Edit3, DateEdit1, MaskEdit2, RxSpinEdit1});
+  Tabfolge_setzen({Edit4, ComboBox2, Edit6, DateEdit2, MaskEdit4, RxSpinEdit2});
   for (QWidget* w :
        {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Edit4), static_cast<QWidget*>(Edit3),
         static_cast<QWidget*>(Edit6), static_cast<QWidget*>(MaskEdit2), static_cast<QWidget*>(MaskEdit4),
