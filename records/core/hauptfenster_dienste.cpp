@@ -29,6 +29,12 @@ void Hilfe_aufrufen(int kontext) { rufen(g_dienste.Hilfe, kontext); }
 void Bildschirm_auffrischen() { rufen(g_dienste.Bildschirm); }
 void Datenbild_Ueberschrift_setzen(const QString& text) { rufen(g_dienste.Datenbild_Ueberschrift, text); }
 void Buchungsliste_oeffnen() { rufen(g_dienste.Buchungsliste_oeffnen); }
+void Befehl_Neues_Objekt() { rufen(g_dienste.Neues_Objekt); }
+void Befehl_Neue_Wohnung() { rufen(g_dienste.Neue_Wohnung); }
+void Befehl_Wohnung_wechseln() { rufen(g_dienste.Wohnung_wechseln); }
+void Befehl_Stammdaten_Wohnung() { rufen(g_dienste.Stammdaten_Wohnung); }
+void Befehl_Energie_Stammdaten() { rufen(g_dienste.Energie_Stammdaten); }
+void Objektuebersicht_auffrischen() { rufen(g_dienste.Objektuebersicht); }
 
 void Statustext_zeigen(const QString& text) {
   rufen(g_dienste.Statustext, text);

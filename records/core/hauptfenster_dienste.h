@@ -25,6 +25,17 @@ struct Hauptfenster_Dienste {
   std::function<void(const QString&)> Datenbild_Ueberschrift{};
   // The main window's command that opens the booking list of the house.
   std::function<void()> Buchungsliste_oeffnen{};
+  // The main window's house and flat commands that the house and flat
+  // dialogs run in turn ("Neues Objekt anlegen", "Neue Wohnung anlegen",
+  // "Wohnung wechseln", "Stammdaten Wohnung", the energy master data).
+  std::function<void()> Neues_Objekt{};
+  std::function<void()> Neue_Wohnung{};
+  std::function<void()> Wohnung_wechseln{};
+  std::function<void()> Stammdaten_Wohnung{};
+  std::function<void()> Energie_Stammdaten{};
+  // After a flat switch: the hidden flat lists emptied and the house
+  // overview of the data screen rebuilt.
+  std::function<void()> Objektuebersicht{};
   // The main window itself: the parent of the windows a dialog creates.
   QWidget* Fenster = nullptr;
 };
@@ -47,3 +58,9 @@ void Hilfe_aufrufen(int kontext);
 void Bildschirm_auffrischen();
 void Datenbild_Ueberschrift_setzen(const QString& text);
 void Buchungsliste_oeffnen();
+void Befehl_Neues_Objekt();
+void Befehl_Neue_Wohnung();
+void Befehl_Wohnung_wechseln();
+void Befehl_Stammdaten_Wohnung();
+void Befehl_Energie_Stammdaten();
+void Objektuebersicht_auffrischen();

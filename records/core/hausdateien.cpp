@@ -1,11 +1,29 @@
 #include "records/core/hausdateien.h"
 
+#include <QFileInfo>
+
 #include "platform/core/files.h"
 #include "records/core/datenhaltung.h"
 
 namespace {
 const QString kBuchungsendung = QStringLiteral(".kvd");
 const QString kWohnungsendung = QStringLiteral(".Bew");
+const QString kStammendung = QStringLiteral(".sti");
+
+const QString kUnsicher = QStringLiteral(
+    "Dieser Name kann nicht als Dateiname dienen.\n"
+    "Er darf weder \"/\" noch \"\\\" noch Steuerzeichen enthalten, nicht \".\" oder \"..\" lauten\n"
+    "und nicht mit einem Leerzeichen beginnen oder enden.");
+const QString kUnterstrich = QStringLiteral(
+    "Ein Objektname darf keinen Unterstrich \"_\" enthalten:\n"
+    "er trennt in den Dateinamen das Objekt von seinen Wohnungen.");
+
+// The name of an existing file of that name in any letter case.
+QString vorhanden(const QString& name) {
+  const QString pfad = files::resolve(Datenordner, name);
+  return QFileInfo::exists(pfad) ? QFileInfo(pfad).fileName() : QString();
+}
+
 }  // namespace
 
 QStringList Objektnamen() {
@@ -41,4 +59,49 @@ QStringList Wohnungsdateien(const QString& objekt) {
 
 QString Wohnungsname_aus_Datei(const QString& objekt, const QString& dateiname) {
   return dateiname.mid(objekt.size() + 1).chopped(4).left(40);
+}
+
+const QStringList& Energiebuchendungen() {
+  static const QStringList endungen{QStringLiteral(".Seg"), QStringLiteral(".Geg"), QStringLiteral(".Weg"),
+                                    QStringLiteral(".Heg")};
+  return endungen;
+}
+
+QString Energiestammendung() { return QStringLiteral(".Ste"); }
+
+QStringList Objektdateien(const QString& objekt) {
+  QStringList out;
+  if (!files::isSafeName(objekt)) return out;
+  for (const QString& endung : {kBuchungsendung, kStammendung}) {
+    const QString datei = vorhanden(objekt + endung);
+    if (!datei.isEmpty()) out.append(datei);
+  }
+  const QStringList objekte = Objektnamen();
+  QStringList endungen{kWohnungsendung};
+  endungen << Energiebuchendungen() << Energiestammendung();
+  for (const QString& endung : endungen)
+    for (const QString& datei : files::listBySuffix(Datenordner, endung))
+      if (Datei_gehoert_zu_Objekt(objekt, datei, objekte)) out.append(datei);
+  return out;
+}
+
+QStringList Energiedateien(const QString& objekt, const QString& wohnung, bool mit_stammdaten) {
+  QStringList out;
+  if (!files::isSafeName(objekt) || !files::isSafeName(wohnung)) return out;
+  QStringList endungen = Energiebuchendungen();
+  if (mit_stammdaten) endungen << Energiestammendung();
+  const QStringList objekte = Objektnamen();
+  for (const QString& endung : endungen) {
+    const QString datei = vorhanden(objekt + QLatin1Char('_') + wohnung + endung);
+    if (!datei.isEmpty() && Datei_gehoert_zu_Objekt(objekt, datei, objekte)) out.append(datei);
+  }
+  return out;
+}
+
+QString Wohnungsname_Fehler(const QString& name) { return files::isSafeName(name) ? QString() : kUnsicher; }
+
+QString Objektname_Fehler(const QString& name) {
+  if (!files::isSafeName(name)) return kUnsicher;
+  if (name.contains(QLatin1Char('_'))) return kUnterstrich;
+  return QString();
 }

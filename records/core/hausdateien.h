@@ -19,3 +19,25 @@ QString Wohnungsname_aus_Datei(const QString& objekt, const QString& dateiname);
 // True when `dateiname` starts with "<objekt>_" and no longer house of
 // `objekte` claims it.
 bool Datei_gehoert_zu_Objekt(const QString& objekt, const QString& dateiname, const QStringList& objekte);
+
+// Extensions of the four energy books (electricity, gas, water, heating
+// oil) and of a flat's energy master file.
+const QStringList& Energiebuchendungen();
+QString Energiestammendung();
+
+// Every file of a house, names without folder: its booking file ".kvd",
+// its master file ".sti", and of its flats the flat files ".Bew", energy
+// books and energy master files. Other files that merely start with the
+// house's name (a longer house's files, the program's own files such as
+// "Termin.trm" for a house "Termin") are not among them.
+QStringList Objektdateien(const QString& objekt);
+
+// The energy books of a flat that exist (names without folder), with its
+// energy master file when `mit_stammdaten`.
+QStringList Energiedateien(const QString& objekt, const QString& wohnung, bool mit_stammdaten);
+
+// Why a name typed for a new house or flat cannot name its files, as the
+// text of the "Hinweis" message; empty when it can. A house name also may
+// not hold "_", which separates it from the flat names.
+QString Objektname_Fehler(const QString& name);
+QString Wohnungsname_Fehler(const QString& name);

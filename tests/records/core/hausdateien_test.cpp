@@ -6,6 +6,7 @@
 
 #include "platform/core/record_file.h"
 #include "records/core/datenhaltung.h"
+#include "records/core/hausdateien.h"
 #include "records/core/objektstamm.h"
 #include "records/core/wohnung.h"
 #include "tests/support/data_folder.h"
@@ -576,6 +577,70 @@ TEST_F(FlatHouseTest, FailedWriteIsReportedAndKeepsTheFile) {
     EXPECT_FALSE(ok);
     EXPECT_EQ(readFile(s8(f.datei)), f.inhalt);
     EXPECT_EQ(writeErrors_.size(), 1);
+  }
+}
+
+// ---------------------------------------------------------------- a house's files
+
+struct FilesCase {
+  const char* name;
+  const char* objekt;
+  std::vector<const char*> erwartet;
+};
+void PrintTo(const FilesCase& c, std::ostream* os) { *os << c.name; }
+
+class HouseFiles : public FlatHouseTest, public ::testing::WithParamInterface<FilesCase> {};
+
+// Houses "A", "A_B" and "Termin" side by side with the program's own files:
+// each house owns only its booking, master, flat and energy files.
+TEST_P(HouseFiles, OwnsOnlyItsOwnFiles) {
+  touch({s8("A.kvd"), s8("A.sti"), s8("A_1.Bew"), s8("A_1.Seg"), s8("A_1.heg"), s8("A_1.Ste"), s8("A_B.Bew"),
+         s8("A_B.kvd"), s8("A_B.sti"), s8("A_B_2.Bew"), s8("A_B_2.Weg"), s8("A_B_2.Ste"), s8("A.kvz"), s8("Termin.kvd"),
+         s8("Termin.trm"), s8("Termin_druck.ald"), s8("Domivo.opt"), s8("Sortdatei.kvz")});
+  const FilesCase& c = GetParam();
+  QStringList erwartet;
+  for (const char* d : c.erwartet) erwartet << s8(d);
+  QStringList dateien = Objektdateien(s8(c.objekt));
+  dateien.sort(Qt::CaseInsensitive);
+  erwartet.sort(Qt::CaseInsensitive);
+  EXPECT_EQ(dateien, erwartet);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HouseFiles,
+    ::testing::Values(
+        FilesCase{"ShorterHouse", "A", {"A.kvd", "A.sti", "A_1.Bew", "A_1.Seg", "A_1.heg", "A_1.Ste", "A_B.Bew"}},
+        FilesCase{"LongerHouse", "A_B", {"A_B.kvd", "A_B.sti", "A_B_2.Bew", "A_B_2.Weg", "A_B_2.Ste"}},
+        FilesCase{"HouseNamedLikeAProgramFile", "Termin", {"Termin.kvd"}}, FilesCase{"NoSuchHouse", "Z", {}},
+        FilesCase{"UnsafeName", "../A", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FlatHouseTest, EnergyFilesOfAFlat) {
+  touch({s8("A.kvd"), s8("A_B.kvd"), s8("A_1.Bew"), s8("A_1.seg"), s8("A_1.Heg"), s8("A_1.Ste"), s8("A_12.Weg"),
+         s8("A_B_1.Geg")});
+  EXPECT_EQ(Energiedateien(s8("A"), s8("1"), false), (QStringList{s8("A_1.seg"), s8("A_1.Heg")}));
+  EXPECT_EQ(Energiedateien(s8("A"), s8("1"), true), (QStringList{s8("A_1.seg"), s8("A_1.Heg"), s8("A_1.Ste")}));
+  // Flat "B_1" of house "A" would name house "A_B"'s book.
+  EXPECT_TRUE(Energiedateien(s8("A"), s8("B_1"), true).isEmpty());
+  EXPECT_TRUE(Energiedateien(s8("A"), s8("../1"), true).isEmpty());
+}
+
+TEST(NewNames, RefusedWhenTheyCannotNameAFile) {
+  struct Fall {
+    QString name;
+    bool objekt_ok;
+    bool wohnung_ok;
+  };
+  const Fall faelle[] = {
+      {s8("Haus A"), true, true},   {s8("Müllerstraße 5"), true, true}, {s8("EG_links"), false, true},
+      {s8("a/b"), false, false},    {s8("a\\b"), false, false},         {s8(".."), false, false},
+      {s8("."), false, false},      {s8(" Haus"), false, false},        {s8("Haus "), false, false},
+      {s8("Ha\tus"), false, false}, {QString(), false, false},          {s8("a.b"), true, true},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name.toStdString());
+    EXPECT_EQ(Objektname_Fehler(f.name).isEmpty(), f.objekt_ok);
+    EXPECT_EQ(Wohnungsname_Fehler(f.name).isEmpty(), f.wohnung_ok);
   }
 }
 
