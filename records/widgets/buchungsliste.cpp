@@ -332,6 +332,19 @@ void Tbearbeiten::wohnung_ansehen() {
   activateWindow();
 }
 
+void Tbearbeiten::Aktiv_gewechselt() {
+  if (!gefuellt_ || !isVisible()) return;
+  const bool objektansicht = ansicht_ == Ansicht::Objekt;
+  if (haus_ == AktivesObjekt && (objektansicht || wohnung_ == AktiveWohnung)) return;
+  if (AktivesObjekt.isEmpty() || (!objektansicht && AktiveWohnung.isEmpty())) {
+    hide();
+    return;
+  }
+  Satznummer = 0;
+  fuellen(ansicht_, AktivesObjekt, AktiveWohnung);
+  Button1->setEnabled(false);
+}
+
 int Tbearbeiten::fuellen(Ansicht ansicht, const QString& haus, const QString& wohnung) {
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   ansicht_ = ansicht;

@@ -71,6 +71,11 @@ class Tbearbeiten : public QWidget {
   // The bookings of AktiveWohnung; shows the window when there is one,
   // otherwise says so and brings the data screen back.
   void wohnung_ansehen();
+  // After the active house or flat changed: an open list follows the
+  // active house (in the flat view the active flat) and closes when there
+  // is none; its rows would otherwise name records of another file than
+  // the one the dialogs it opens work on.
+  void Aktiv_gewechselt();
 
   // Creates the column's feature record when missing and sets it.
   static void NewColFeatures(TFilterGrid& grid, int spalte, int titelGroesse, int datenGroesse,

@@ -3,23 +3,13 @@
 #include "platform/widgets/messages.h"
 #include "records/core/datenhaltung.h"
 #include "records/widgets/buchung_erfassen.h"
+#include "shell/widgets/befehlstexte.h"
 #include "shell/widgets/hauptfenster.h"
-
-namespace {
-
-const QString kKeinObjekt = QStringLiteral(
-                                "                         Es ist kein aktives Objekt vorhanden.\n"
-                                "   Wählen im Menüpunkt >Datei< \"Objekt wechseln\" ein Objekt aus,  \n"
-                                "    oder legen Sie im Menüpunkt >Datei< \"Neues Objekt anlegen\"    \n"
-                                "                                    ein neues Objekt an.\n") +
-                            QString(64, QLatin1Char(' '));
-
-}  // namespace
 
 void TForm1::Datenerfassen1Click() {
   Befehl_vorbereiten(true);
   if (AktivesObjekt.isEmpty()) {
-    messages::information(kKeinObjekt);
+    messages::information(Kein_Objekt_Text());
     // Not an empty main window after the message.
     Datenbild_wieder_zeigen();
     return;

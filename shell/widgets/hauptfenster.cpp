@@ -37,10 +37,12 @@
 #include "records/core/datenhaltung.h"
 #include "records/core/farben.h"
 #include "records/core/hauptfenster_dienste.h"
+#include "records/core/hausdateien.h"
 #include "records/core/kodierer.h"
 #include "records/core/optionen.h"
 #include "records/core/optionen_roh.h"
 #include "records/widgets/aussehen.h"
+#include "records/widgets/buchungsliste.h"
 #include "shell/widgets/knopfbilder.h"
 #include "shell/widgets/stil.h"
 
@@ -215,8 +217,26 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
       .Bildschirm = [this] { Bildschirm(); },
       .Datenbild_Ueberschrift = [this](const QString& text) { Panel4->setText(text); },
       .Buchungsliste_oeffnen = [this] { Objektbearbeiten1Click(); },
+      .Neues_Objekt = [this] { NeuesObjektanlegen1Click(); },
+      .Neue_Wohnung = [this] { NeueWohnunganlegen1Click(); },
+      .Wohnung_wechseln = [this] { Wohnungwechseln1Click(); },
+      .Stammdaten_Wohnung = [this] { StammdatenMieter1Click(); },
+      .Energie_Stammdaten = [this] { HausenergieStammdaten1Click(); },
+      .Objektuebersicht =
+          [this] {
+            Listen_leeren();
+            datenbildschirm_objekte();
+          },
       .Fenster = this,
   });
+  // "Ja" to the no-house question: the house chooser, or in a folder
+  // without houses, where it would list nothing, the new-house dialog.
+  Objektwahl_oeffnen = [this] {
+    if (Objektnamen().isEmpty())
+      NeuesObjektanlegen1Click();
+    else
+      Objektwechseln1Click();
+  };
   g_angemeldet = this;
   FormCreate();
 }
@@ -611,12 +631,18 @@ void TForm1::Titel_setzen() {
   maximieren(this);
 
   Datenbild_setzen();
+  if (bearbeiten) bearbeiten->Aktiv_gewechselt();
 }
 
 void TForm1::Statustext(const QString& text) { StatusBar1_Panels[0]->setText(text); }
 
 void TForm1::Datenbild_setzen() { Panel2->Datenbild_setzen(); }
 void TForm1::datenbildschirm_objekte() { Panel2->datenbildschirm_objekte(); }
+
+void TForm1::Listen_leeren() {
+  TForm1_ListBox1.leeren();
+  if (auto* liste = qobject_cast<Auswahlliste*>(ListBox2->model())) liste->leeren();
+}
 void TForm1::Dir_lesen_term() { Panel2->Dir_lesen_term(); }
 
 void TForm1::Bildschirm() {

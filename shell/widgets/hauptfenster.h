@@ -64,8 +64,8 @@ class TForm1 : public QMainWindow {
   // The start-up code calls this once every dialog exists; from then on
   // opt_lesen offers the house chooser when no house is active.
   void Alle_Dialoge_erstellt();
-  // Opens the house chooser for the no-house question; until the chooser
-  // exists it is empty.
+  // What "Ja" to the no-house question opens: the house chooser, or the
+  // new-house dialog when the folder holds no house.
   std::function<void()> Objektwahl_oeffnen;
   // What "Beenden" needs besides the options and the version record.
   Beenden_Dienste Beendendienste;
@@ -83,6 +83,8 @@ class TForm1 : public QMainWindow {
   void Datenbild_setzen();
   // Two views of the data screen that other windows refresh directly.
   void datenbildschirm_objekte();
+  // The two hidden lists emptied (after a flat switch).
+  void Listen_leeren();
   void Dir_lesen_term();
   void Bildschirm();
   void schrift();

@@ -375,4 +375,45 @@ TEST_F(BookingListTest, ClosedListDoesNotRefill) {
   EXPECT_EQ(spalte(0).size(), 3);
 }
 
+// A switch of house or flat (the main window's title refresh tells the
+// list): an open list shows the active house's, or in the flat view the
+// active flat's, bookings, or closes when there is none to show.
+TEST_F(BookingListTest, OpenListFollowsTheActiveHouseAndFlat) {
+  speichern(kDrei);
+  speichern({{u"Dach", u"Gas", -3.0, u"01.01.2024"}}, QStringLiteral("Anders.kvd"));
+  struct Fall {
+    const char* name;
+    bool wohnungsansicht;
+    QString objekt;
+    QString wohnung;
+    bool offen;
+    QStringList wohnungen;
+  };
+  const Fall faelle[] = {
+      {"SameHouseAnotherFlatInTheHouseView", false, "Haus", "OG", true, {"EG", "EG", "OG"}},
+      {"AnotherHouse", false, "Anders", "", true, {"Dach"}},
+      {"NoHouse", false, "", "", false, {}},
+      {"AnotherFlat", true, "Haus", "OG", true, {"OG"}},
+      {"NoFlatAfterAHouseSwitch", true, "Anders", "", false, {}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    AktivesObjekt = QStringLiteral("Haus");
+    AktiveWohnung = QStringLiteral("EG");
+    if (f.wohnungsansicht)
+      liste_->wohnung_ansehen();
+    else {
+      liste_->daten_ansehen();
+      liste_->show();
+    }
+    ASSERT_TRUE(liste_->isVisible());
+    AktivesObjekt = f.objekt;
+    AktiveWohnung = f.wohnung;
+    liste_->Aktiv_gewechselt();
+    EXPECT_EQ(liste_->isVisible(), f.offen);
+    if (f.offen) EXPECT_EQ(spalte(1), f.wohnungen);
+    liste_->hide();
+  }
+}
+
 }  // namespace
