@@ -49,3 +49,10 @@ void Knoepfe_um_Mitte(const QList<QList<QWidget*>>& plaetze, int mitte, int vers
 QPoint Befehlsplatz(QSize bildschirm, QSize fenster, int tiefer = 50);
 // Places a window in the middle of the primary screen, `tiefer` pixels low.
 void Dialog_platzieren(QWidget* dialog, int tiefer = 50);
+
+// Where a dialog places itself: as Befehlsplatz, but each half rounded to
+// the nearest pixel, a half to the even one.
+QPoint Mittelplatz(QSize bildschirm, QSize fenster, int tiefer = 50);
+// Moves a window, at the size it has now, to its Mittelplatz on the
+// primary screen.
+void Fenster_mittig_platzieren(QWidget* fenster, int tiefer = 50);

@@ -5,14 +5,12 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QSpinBox>
 #include <QStyle>
 #include <QTabBar>
@@ -285,14 +283,7 @@ void TTermi::FormCreate() {
   Knoepfe_legen();
 }
 
-void TTermi::Mitte_platzieren() {
-  const QScreen* schirm = QGuiApplication::primaryScreen();
-  if (!schirm) return;
-  const QRect flaeche = schirm->geometry();
-  const QSize f = frameGeometry().size();
-  move(flaeche.left() + numbers::half(flaeche.width() - f.width()),
-       flaeche.top() + numbers::half(flaeche.height() - f.height()) + 50);
-}
+void TTermi::Mitte_platzieren() { Fenster_mittig_platzieren(this, 50); }
 
 void TTermi::Knoepfe_legen() { Knoepfe_um_Mitte({{Button1}, {Button2}, {Button3}}, numbers::half(width())); }
 

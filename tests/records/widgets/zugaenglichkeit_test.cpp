@@ -11,6 +11,7 @@
 #include "records/widgets/buchung_aendern.h"
 #include "records/widgets/buchung_erfassen.h"
 #include "records/widgets/buchungsliste.h"
+#include "records/widgets/objekt_stammdaten.h"
 #include "tests/support/dialog_test.h"
 #include "tests/support/sane_konfiguration.h"
 
@@ -49,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Fenster, RecordWindowNames,
                                                           d.Vorbereiten();
                                                         }),
                                            Bau<Tbearbeiten>("Tbearbeiten", [](Tbearbeiten& l) { l.daten_ansehen(); }),
-                                           Bau<TBild>("TBild")),
+                                           Bau<TBild>("TBild"), Bau<Tstammd>("Tstammd")),
                          Fenstertestname);
 
 }  // namespace
