@@ -11,6 +11,9 @@
 #include "records/widgets/buchung_aendern.h"
 #include "records/widgets/buchung_erfassen.h"
 #include "records/widgets/buchungsliste.h"
+#include "records/widgets/objekt_anlegen.h"
+#include "records/widgets/objekt_umbenennen.h"
+#include "records/widgets/objekt_wechseln.h"
 #include "tests/support/dialog_test.h"
 #include "tests/support/sane_konfiguration.h"
 
@@ -49,7 +52,9 @@ INSTANTIATE_TEST_SUITE_P(Fenster, RecordWindowNames,
                                                           d.Vorbereiten();
                                                         }),
                                            Bau<Tbearbeiten>("Tbearbeiten", [](Tbearbeiten& l) { l.daten_ansehen(); }),
-                                           Bau<TBild>("TBild")),
+                                           Bau<TBild>("TBild"), Bau<TAnlegen>("TAnlegen"),
+                                           Bau<TWechseln>("TWechseln", [](TWechseln& d) { d.Vorbereiten(); }),
+                                           Bau<TForm23>("TForm23", [](TForm23& d) { d.Vorbereiten(); })),
                          Fenstertestname);
 
 }  // namespace
