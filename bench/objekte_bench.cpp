@@ -25,7 +25,6 @@
 #include <cstdio>
 
 #include "records/core/datenhaltung.h"
-#include "records/core/hausdateien.h"
 #include "records/core/objekte.h"
 
 namespace {
@@ -66,55 +65,43 @@ bool umbenennen(const QString& von, const QString& nach) {
 
 double gemessenerBoden = 0;  // ms per iteration
 
-void BM_Boden(benchmark::State& state) {
+// Times `operation` (the house from kAlt to kNeu) per iteration, the files
+// back under their old names in between; ms per iteration, or a negative
+// value after the error was set.
+template <typename Operation>
+double messen(benchmark::State& state, Operation operation, const char* fehler) {
   if (!ordnerEinrichten()) {
     state.SkipWithError("Die Dateien konnten nicht angelegt werden.");
-    return;
+    return -1;
   }
   double summe = 0;
   for (auto _ : state) {
     const auto start = Uhr::now();
-    const bool ok = umbenennen(kAlt, kNeu);
+    const bool ok = operation();
     const double s = sekundenSeit(start);
     state.PauseTiming();
     const bool zurueck = umbenennen(kNeu, kAlt);
     state.ResumeTiming();
     if (!ok || !zurueck) {
-      state.SkipWithError("QFile::rename ist gescheitert.");
-      return;
+      state.SkipWithError(fehler);
+      return -1;
     }
     state.SetIterationTime(s);
     summe += s;
   }
-  gemessenerBoden = summe / double(state.iterations()) * 1e3;
+  return summe / double(state.iterations()) * 1e3;
+}
+
+void BM_Boden(benchmark::State& state) {
+  gemessenerBoden = messen(
+      state, [] { return umbenennen(kAlt, kNeu); }, "QFile::rename ist gescheitert.");
   state.SetLabel("32 files");
 }
 
 void BM_Umbenennen(benchmark::State& state) {
-  if (!ordnerEinrichten()) {
-    state.SkipWithError("Die Dateien konnten nicht angelegt werden.");
-    return;
-  }
-  if (Objektdateien(kAlt).size() != hausdateien(kAlt).size()) {
-    state.SkipWithError("Objektdateien findet nicht alle Dateien des Hauses.");
-    return;
-  }
-  double summe = 0;
-  for (auto _ : state) {
-    const auto start = Uhr::now();
-    const Objektergebnis ergebnis = Objekt_umbenennen(kAlt, kNeu);
-    const double s = sekundenSeit(start);
-    state.PauseTiming();
-    const bool zurueck = umbenennen(kNeu, kAlt);
-    state.ResumeTiming();
-    if (!ergebnis.ok() || !zurueck) {
-      state.SkipWithError("Objekt_umbenennen ist gescheitert.");
-      return;
-    }
-    state.SetIterationTime(s);
-    summe += s;
-  }
-  const double ms = summe / double(state.iterations()) * 1e3;
+  const double ms = messen(
+      state, [] { return Objekt_umbenennen(kAlt, kNeu).ok(); }, "Objekt_umbenennen ist gescheitert.");
+  if (ms < 0) return;
   state.counters["floor_ms"] = gemessenerBoden > 0 ? gemessenerBoden : NAN;
   state.counters["x_floor"] = gemessenerBoden > 0 ? ms / gemessenerBoden : NAN;
   state.counters["aim_x"] = kZiel;

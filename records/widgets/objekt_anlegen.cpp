@@ -25,8 +25,6 @@ TAnlegen* Anlegen = nullptr;
 namespace {
 
 constexpr int kGrenze = 20;
-constexpr int kKnopfbreite = 90;
-constexpr int kKnopfhoehe = 25;
 
 const QString kZweiteZeile = QStringLiteral("               für die Dateneingabe angelegt werden.  ");
 
@@ -48,8 +46,6 @@ QString Erste_Einheit(const QString& einheit) {
 TAnlegen::TAnlegen(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("TAnlegen"));
   setWindowTitle(QStringLiteral("Neues Objekt anlegen."));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowCloseButtonHint);
 
   Panel2 = Farbpanel(this, QStringLiteral("Panel2"));
   Label1 =
@@ -71,18 +67,10 @@ TAnlegen::TAnlegen(QWidget* parent) : QDialog(parent) {
   zeile->addWidget(Edit1, 1);
   innen->addLayout(zeile);
 
-  Panel1 = Farbpanel(this, QStringLiteral("Panel1"));
-  Panel1->setFixedHeight(41);
-  Button1 = Knopf(QStringLiteral("Speichern >>"), Panel1, QStringLiteral("Button1"));
-  Button2 = Knopf(QStringLiteral("Abbrechen"), Panel1, QStringLiteral("Button2"));
-  Button3 = Knopf(QStringLiteral("Hilfe"), Panel1, QStringLiteral("Button3"));
-  for (QPushButton* b : {Button1, Button2, Button3}) b->setFixedSize(kKnopfbreite, kKnopfhoehe);
-
-  auto* spalte = new QVBoxLayout(this);
-  spalte->setContentsMargins(0, 0, 0, 0);
-  spalte->setSpacing(0);
-  spalte->addWidget(Panel2, 1);
-  spalte->addWidget(Panel1);
+  Panel1 = Dialograhmen(this, Panel2, QStringLiteral("Panel1"));
+  Button1 = Balkenknopf(QStringLiteral("Speichern >>"), Panel1, QStringLiteral("Button1"));
+  Button2 = Balkenknopf(QStringLiteral("Abbrechen"), Panel1, QStringLiteral("Button2"));
+  Button3 = Balkenknopf(QStringLiteral("Hilfe"), Panel1, QStringLiteral("Button3"));
 
   Edit1->installEventFilter(this);
   connect(Button1, &QPushButton::clicked, this, &TAnlegen::Button1Click);
@@ -99,7 +87,7 @@ TAnlegen::~TAnlegen() {
 
 void TAnlegen::FormCreate() {
   ensurePolished();
-  setFixedSize(sizeHint().expandedTo(QSize(3 * kKnopfbreite + 50, 150)));
+  setFixedSize(sizeHint().expandedTo(QSize(320, 150)));
   Dialog_platzieren(this);
   Knoepfe_legen();
 }

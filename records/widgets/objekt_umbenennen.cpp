@@ -25,8 +25,6 @@
 namespace {
 
 constexpr int kGrenze = 30;
-constexpr int kKnopfbreite = 90;
-constexpr int kKnopfhoehe = 25;
 
 const QString kMarkieren = QStringLiteral(" Bitte markieren Sie ein Objekt.  ");
 const QString kAktiv = QStringLiteral(" Sie dürfen nicht das aktive Objekt auswählen.  ");
@@ -59,8 +57,6 @@ const QStringList& Anleitung() {
 TForm23::TForm23(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("TForm23"));
   setWindowTitle(QStringLiteral("Medorin umbenennen"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowCloseButtonHint);
 
   Panel1 = Farbpanel(this, QStringLiteral("Panel1"));
   Memo1 = Benannt(new QPlainTextEdit(Panel1), QStringLiteral("Memo1"));
@@ -69,9 +65,7 @@ TForm23::TForm23(QWidget* parent) : QDialog(parent) {
   Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
   Memo1->setPlainText(Anleitung().join(QLatin1Char('\n')));
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  FileListBox1 = Benannt(new QListWidget(Panel1), QStringLiteral("FileListBox1"));
-  FileListBox1->setAccessibleName(QStringLiteral("Objekte"));
-  FileListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+  FileListBox1 = Objektliste(Panel1);
   Edit2 = Benannt(new QLineEdit(Panel1), QStringLiteral("Edit2"));
   Edit2->setReadOnly(true);
   Label3 = Beschriftung(QStringLiteral("Alter Objektname"), Panel1, QStringLiteral("Label3"), Edit2);
@@ -97,17 +91,9 @@ TForm23::TForm23(QWidget* parent) : QDialog(parent) {
   innen->addWidget(Memo1, 1);
   innen->addLayout(rechts);
 
-  Panel2 = Farbpanel(this, QStringLiteral("Panel2"));
-  Panel2->setFixedHeight(41);
-  Button1 = Knopf(QStringLiteral("Umbenennen"), Panel2, QStringLiteral("Button1"));
-  Button2 = Knopf(QStringLiteral("Beenden"), Panel2, QStringLiteral("Button2"));
-  for (QPushButton* b : {Button1, Button2}) b->setFixedSize(kKnopfbreite, kKnopfhoehe);
-
-  auto* spalte = new QVBoxLayout(this);
-  spalte->setContentsMargins(0, 0, 0, 0);
-  spalte->setSpacing(0);
-  spalte->addWidget(Panel1, 1);
-  spalte->addWidget(Panel2);
+  Panel2 = Dialograhmen(this, Panel1, QStringLiteral("Panel2"));
+  Button1 = Balkenknopf(QStringLiteral("Umbenennen"), Panel2, QStringLiteral("Button1"));
+  Button2 = Balkenknopf(QStringLiteral("Beenden"), Panel2, QStringLiteral("Button2"));
 
   Edit1->installEventFilter(this);
   connect(FileListBox1, &QListWidget::itemSelectionChanged, this, &TForm23::FileListBox1Click);

@@ -19,24 +19,15 @@
 
 TWechseln* Wechseln = nullptr;
 
-namespace {
-constexpr int kKnopfbreite = 90;
-constexpr int kKnopfhoehe = 25;
-}  // namespace
-
 TWechseln::TWechseln(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("TWechseln"));
   setWindowTitle(QStringLiteral("Objekt auswählen"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowCloseButtonHint);
 
   Panel2 = Farbpanel(this, QStringLiteral("Panel2"));
   Label1 = Beschriftung(QStringLiteral("Bitte wählen Sie ein"), Panel2, QStringLiteral("Label1"));
   Label2 = Beschriftung(QStringLiteral("neues Objekt"), Panel2, QStringLiteral("Label2"));
   Label3 = Beschriftung(QStringLiteral("mit der Maus aus."), Panel2, QStringLiteral("Label3"));
-  FileListBox1 = Benannt(new QListWidget(Panel2), QStringLiteral("FileListBox1"));
-  FileListBox1->setAccessibleName(QStringLiteral("Objekte"));
-  FileListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+  FileListBox1 = Objektliste(Panel2);
   FileListBox1->setMinimumSize(220, 160);
   auto* innen = new QVBoxLayout(Panel2);
   innen->setContentsMargins(16, 12, 16, 12);
@@ -45,18 +36,10 @@ TWechseln::TWechseln(QWidget* parent) : QDialog(parent) {
   innen->addSpacing(8);
   innen->addWidget(FileListBox1, 1);
 
-  Panel1 = Farbpanel(this, QStringLiteral("Panel1"));
-  Panel1->setFixedHeight(41);
-  Button1 = Knopf(QStringLiteral("Wechseln >>"), Panel1, QStringLiteral("Button1"));
-  Button2 = Knopf(QStringLiteral("Abbrechen"), Panel1, QStringLiteral("Button2"));
-  Button3 = Knopf(QStringLiteral("Hilfe"), Panel1, QStringLiteral("Button3"));
-  for (QPushButton* b : {Button1, Button2, Button3}) b->setFixedSize(kKnopfbreite, kKnopfhoehe);
-
-  auto* spalte = new QVBoxLayout(this);
-  spalte->setContentsMargins(0, 0, 0, 0);
-  spalte->setSpacing(0);
-  spalte->addWidget(Panel2, 1);
-  spalte->addWidget(Panel1);
+  Panel1 = Dialograhmen(this, Panel2, QStringLiteral("Panel1"));
+  Button1 = Balkenknopf(QStringLiteral("Wechseln >>"), Panel1, QStringLiteral("Button1"));
+  Button2 = Balkenknopf(QStringLiteral("Abbrechen"), Panel1, QStringLiteral("Button2"));
+  Button3 = Balkenknopf(QStringLiteral("Hilfe"), Panel1, QStringLiteral("Button3"));
 
   connect(Button1, &QPushButton::clicked, this, &TWechseln::Button1Click);
   connect(Button2, &QPushButton::clicked, this, &TWechseln::Button2Click);
@@ -74,7 +57,7 @@ TWechseln::~TWechseln() {
 void TWechseln::FormCreate() {
   FileListBox1->clear();
   ensurePolished();
-  setFixedSize(sizeHint().expandedTo(QSize(3 * kKnopfbreite + 50, 300)));
+  setFixedSize(sizeHint().expandedTo(QSize(320, 300)));
   // Its place for the whole run: the command does not move it.
   Dialog_platzieren(this);
   Knoepfe_legen();

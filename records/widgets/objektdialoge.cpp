@@ -1,9 +1,14 @@
 #include "records/widgets/objektdialoge.h"
 
+#include <QDialog>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
 
+#include "platform/widgets/dialogbausteine.h"
 #include "platform/widgets/messages.h"
 #include "records/core/farben.h"
 #include "records/core/hausdateien.h"
@@ -12,6 +17,32 @@
 namespace {
 const QString kBuchungsendung = QStringLiteral(".kvd");
 }  // namespace
+
+QFrame* Dialograhmen(QDialog* dialog, QFrame* innen, const QString& leistenname) {
+  dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint);
+  QFrame* leiste = Farbpanel(dialog, leistenname);
+  leiste->setFixedHeight(41);
+  auto* spalte = new QVBoxLayout(dialog);
+  spalte->setContentsMargins(0, 0, 0, 0);
+  spalte->setSpacing(0);
+  spalte->addWidget(innen, 1);
+  spalte->addWidget(leiste);
+  return leiste;
+}
+
+QPushButton* Balkenknopf(const QString& text, QFrame* leiste, const QString& name) {
+  QPushButton* knopf = Knopf(text, leiste, name);
+  knopf->setFixedSize(90, 25);
+  return knopf;
+}
+
+QListWidget* Objektliste(QWidget* eltern) {
+  auto* liste = Benannt(new QListWidget(eltern), QStringLiteral("FileListBox1"));
+  liste->setAccessibleName(QStringLiteral("Objekte"));
+  liste->setSelectionMode(QAbstractItemView::SingleSelection);
+  return liste;
+}
 
 void Objektliste_lesen(QListWidget* liste) {
   liste->clear();

@@ -3,10 +3,22 @@
 // and inputs, and the length limit of a typed house name.
 #include <QString>
 
+class QDialog;
+class QFrame;
 class QKeyEvent;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
 class QWidget;
+
+// The frame of a house dialog: a fixed border with only the system menu,
+// the panel `innen` filling the window over a button bar 41 pixels high,
+// which is returned.
+QFrame* Dialograhmen(QDialog* dialog, QFrame* innen, const QString& leistenname);
+// A button of 90 × 25 pixels in the bar.
+QPushButton* Balkenknopf(const QString& text, QFrame* leiste, const QString& name);
+// The list of house files "FileListBox1", one entry selected at a time.
+QListWidget* Objektliste(QWidget* eltern);
 
 // Fills `liste` anew with the booking files "<house>.kvd" of the data
 // folder, sorted by name; names that cannot name files are left out.
