@@ -11,7 +11,10 @@
 #include "records/widgets/buchung_aendern.h"
 #include "records/widgets/buchung_erfassen.h"
 #include "records/widgets/buchungsliste.h"
+#include "records/widgets/objekt_anlegen.h"
 #include "records/widgets/objekt_stammdaten.h"
+#include "records/widgets/objekt_umbenennen.h"
+#include "records/widgets/objekt_wechseln.h"
 #include "tests/support/dialog_test.h"
 #include "tests/support/sane_konfiguration.h"
 
@@ -50,7 +53,9 @@ INSTANTIATE_TEST_SUITE_P(Fenster, RecordWindowNames,
                                                           d.Vorbereiten();
                                                         }),
                                            Bau<Tbearbeiten>("Tbearbeiten", [](Tbearbeiten& l) { l.daten_ansehen(); }),
-                                           Bau<TBild>("TBild"), Bau<Tstammd>("Tstammd")),
+                                           Bau<TBild>("TBild"), Bau<Tstammd>("Tstammd"), Bau<TAnlegen>("TAnlegen"),
+                                           Bau<TWechseln>("TWechseln", [](TWechseln& d) { d.Vorbereiten(); }),
+                                           Bau<TForm23>("TForm23", [](TForm23& d) { d.Vorbereiten(); })),
                          Fenstertestname);
 
 }  // namespace
