@@ -18,22 +18,48 @@ const QString kUnterstrich = QStringLiteral(
     "Ein Objektname darf keinen Unterstrich \"_\" enthalten:\n"
     "er trennt in den Dateinamen das Objekt von seinen Wohnungen.");
 
-// The name of an existing file of that name in any letter case.
-QString vorhanden(const QString& name) {
-  const QString pfad = files::resolve(Datenordner, name);
-  return QFileInfo::exists(pfad) ? QFileInfo(pfad).fileName() : QString();
-}
-
 }  // namespace
 
-QStringList Objektnamen() {
-  QStringList namen;
-  for (const QString& datei : files::listBySuffix(Datenordner, kBuchungsendung)) {
-    const QString name = datei.left(datei.size() - kBuchungsendung.size());
-    if (files::isSafeName(name)) namen.append(name);
+Ordnerbild::Ordnerbild() {
+  // Every plain file, sorted as files::listBySuffix sorts.
+  namen_ = files::listBySuffix(Datenordner, QString());
+  for (const QString& n : namen_) {
+    klein_.insert(n.toLower());
+    if (n.size() > kBuchungsendung.size() && n.endsWith(kBuchungsendung, Qt::CaseInsensitive)) {
+      const QString objekt = n.chopped(kBuchungsendung.size());
+      if (files::isSafeName(objekt)) objekte_.append(objekt);
+    }
   }
-  return namen;
 }
+
+bool Ordnerbild::enthaelt(const QString& name) const { return klein_.contains(name.toLower()); }
+
+QString Ordnerbild::vorhanden(const QString& name) const {
+  if (!enthaelt(name)) return QString();
+  if (namen_.contains(name)) return name;
+  for (const QString& n : namen_)
+    if (n.compare(name, Qt::CaseInsensitive) == 0) return n;
+  return QString();
+}
+
+QStringList Ordnerbild::dateien_von(const QString& objekt) const {
+  QStringList out;
+  if (!files::isSafeName(objekt)) return out;
+  for (const QString& endung : {kBuchungsendung, kStammendung}) {
+    const QString datei = vorhanden(objekt + endung);
+    if (!datei.isEmpty()) out.append(datei);
+  }
+  QStringList endungen{kWohnungsendung};
+  endungen << Energiebuchendungen() << Energiestammendung();
+  for (const QString& endung : endungen)
+    for (const QString& n : namen_)
+      if (n.size() > endung.size() && n.endsWith(endung, Qt::CaseInsensitive) &&
+          Datei_gehoert_zu_Objekt(objekt, n, objekte_))
+        out.append(n);
+  return out;
+}
+
+QStringList Objektnamen() { return Ordnerbild().objekte(); }
 
 bool Datei_gehoert_zu_Objekt(const QString& objekt, const QString& dateiname, const QStringList& objekte) {
   const QString prefix = objekt + QLatin1Char('_');
@@ -69,31 +95,17 @@ const QStringList& Energiebuchendungen() {
 
 QString Energiestammendung() { return QStringLiteral(".Ste"); }
 
-QStringList Objektdateien(const QString& objekt) {
-  QStringList out;
-  if (!files::isSafeName(objekt)) return out;
-  for (const QString& endung : {kBuchungsendung, kStammendung}) {
-    const QString datei = vorhanden(objekt + endung);
-    if (!datei.isEmpty()) out.append(datei);
-  }
-  const QStringList objekte = Objektnamen();
-  QStringList endungen{kWohnungsendung};
-  endungen << Energiebuchendungen() << Energiestammendung();
-  for (const QString& endung : endungen)
-    for (const QString& datei : files::listBySuffix(Datenordner, endung))
-      if (Datei_gehoert_zu_Objekt(objekt, datei, objekte)) out.append(datei);
-  return out;
-}
+QStringList Objektdateien(const QString& objekt) { return Ordnerbild().dateien_von(objekt); }
 
 QStringList Energiedateien(const QString& objekt, const QString& wohnung, bool mit_stammdaten) {
   QStringList out;
   if (!files::isSafeName(objekt) || !files::isSafeName(wohnung)) return out;
   QStringList endungen = Energiebuchendungen();
   if (mit_stammdaten) endungen << Energiestammendung();
-  const QStringList objekte = Objektnamen();
+  const Ordnerbild ordner;
   for (const QString& endung : endungen) {
-    const QString datei = vorhanden(objekt + QLatin1Char('_') + wohnung + endung);
-    if (!datei.isEmpty() && Datei_gehoert_zu_Objekt(objekt, datei, objekte)) out.append(datei);
+    const QString datei = ordner.vorhanden(objekt + QLatin1Char('_') + wohnung + endung);
+    if (!datei.isEmpty() && Datei_gehoert_zu_Objekt(objekt, datei, ordner.objekte())) out.append(datei);
   }
   return out;
 }

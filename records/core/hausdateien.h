@@ -2,8 +2,30 @@
 // Which files of the data folder belong to which house. A house's files
 // start with "<house>_"; a file "A_B_X.Bew" belongs to house "A_B" when that
 // house exists, not to house "A".
+#include <QSet>
 #include <QString>
 #include <QStringList>
+
+// The data folder listed once, sorted case-insensitively, for work that
+// asks it several questions (a rename checks every target first).
+class Ordnerbild {
+ public:
+  Ordnerbild();
+  // A file of that name in any letter case.
+  bool enthaelt(const QString& name) const;
+  // What Objektnamen() gives.
+  const QStringList& objekte() const { return objekte_; }
+  // What Objektdateien(objekt) gives.
+  QStringList dateien_von(const QString& objekt) const;
+  // The file of that name, preferably in exactly its letter case; empty
+  // when there is none.
+  QString vorhanden(const QString& name) const;
+
+ private:
+  QStringList namen_;
+  QSet<QString> klein_;
+  QStringList objekte_;
+};
 
 // Names of the houses: the booking files ".kvd" of the data folder, sorted.
 // Names that cannot be used in a path are left out.

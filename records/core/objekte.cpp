@@ -1,10 +1,7 @@
 #include "records/core/objekte.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
-#include <QSet>
-#include <algorithm>
 
 #include "platform/core/files.h"
 #include "records/core/datenhaltung.h"
@@ -41,66 +38,6 @@ const QString kGescheitert = QStringLiteral(
 const QString kHalb = QStringLiteral(
     " Die Datei \"%1\" konnte nicht umbenannt werden. \n"
     " Diese Dateien tragen schon den neuen Namen und konnten ihren alten nicht zurückerhalten: \n%2\n");
-
-// The data folder read once, for the checks and the file list of a rename:
-// asking the folder once per name and extension would cost several times
-// the renames themselves. The rules are those of hausdateien.h.
-class Ordnerbild {
- public:
-  Ordnerbild() {
-    QDirIterator it(Datenordner, QDir::Files | QDir::Hidden | QDir::System);
-    while (it.hasNext()) {
-      it.next();
-      namen_.append(it.fileName());
-    }
-    // Sorted as files::listBySuffix sorts.
-    std::sort(namen_.begin(), namen_.end(), [](const QString& a, const QString& b) {
-      const int c = a.compare(b, Qt::CaseInsensitive);
-      return c != 0 ? c < 0 : a < b;
-    });
-    for (const QString& n : namen_) {
-      klein_.insert(n.toLower());
-      if (n.size() > kBuchungsendung.size() && n.endsWith(kBuchungsendung, Qt::CaseInsensitive)) {
-        const QString objekt = n.chopped(kBuchungsendung.size());
-        if (files::isSafeName(objekt)) objekte_.append(objekt);
-      }
-    }
-  }
-
-  bool enthaelt(const QString& name) const { return klein_.contains(name.toLower()); }
-  const QStringList& objekte() const { return objekte_; }
-
-  // What Objektdateien(objekt) lists, with `objekte` as the houses.
-  QStringList dateien_von(const QString& objekt, const QStringList& objekte) const {
-    QStringList out;
-    for (const QString& endung : {kBuchungsendung, kStammendung}) {
-      const QString datei = vorhanden(objekt + endung);
-      if (!datei.isEmpty()) out.append(datei);
-    }
-    QStringList endungen{kWohnungsendung};
-    endungen << Energiebuchendungen() << Energiestammendung();
-    for (const QString& endung : endungen)
-      for (const QString& n : namen_)
-        if (n.size() > endung.size() && n.endsWith(endung, Qt::CaseInsensitive) &&
-            Datei_gehoert_zu_Objekt(objekt, n, objekte))
-          out.append(n);
-    return out;
-  }
-
- private:
-  // The file of that name, preferably in exactly its letter case.
-  QString vorhanden(const QString& name) const {
-    if (!enthaelt(name)) return QString();
-    if (namen_.contains(name)) return name;
-    for (const QString& n : namen_)
-      if (n.compare(name, Qt::CaseInsensitive) == 0) return n;
-    return QString();
-  }
-
-  QStringList namen_;
-  QSet<QString> klein_;
-  QStringList objekte_;
-};
 
 }  // namespace
 
@@ -165,7 +102,7 @@ Objektergebnis Objekt_umbenennen(const QString& alt, const QString& neu) {
   if (ordner.enthaelt(neu + kBuchungsendung)) return {Objektstatus::Objekt_vorhanden, kVorhanden};
   // Files left with the new name without a house of it (a master file,
   // flat or energy files) would fall to the renamed house.
-  const QStringList herrenlos = ordner.dateien_von(neu, ordner.objekte());
+  const QStringList herrenlos = ordner.dateien_von(neu);
   if (!herrenlos.isEmpty()) return {Objektstatus::Datei_vorhanden, kZielVorhanden.arg(herrenlos.first())};
 
   // The houses as they will be: a file of the new name must belong to it,
@@ -173,7 +110,7 @@ Objektergebnis Objekt_umbenennen(const QString& alt, const QString& neu) {
   QStringList nachher = ordner.objekte();
   nachher.removeAll(alt);
   nachher.append(neu);
-  const QStringList quellen = ordner.dateien_von(alt, ordner.objekte());
+  const QStringList quellen = ordner.dateien_von(alt);
   QStringList ziele;
   ziele.reserve(quellen.size());
   for (const QString& q : quellen) {
