@@ -65,3 +65,15 @@ void Dialog_platzieren(QWidget* dialog, int tiefer) {
   const QRect flaeche = schirm->geometry();
   dialog->move(flaeche.topLeft() + Befehlsplatz(flaeche.size(), dialog->frameGeometry().size(), tiefer));
 }
+
+QPoint Mittelplatz(QSize bildschirm, QSize fenster, int tiefer) {
+  return QPoint(numbers::half(bildschirm.width() - fenster.width()),
+                numbers::half(bildschirm.height() - fenster.height()) + tiefer);
+}
+
+void Dialog_mittig(QWidget* dialog, int tiefer) {
+  const QScreen* schirm = QGuiApplication::primaryScreen();
+  if (!schirm) return;
+  const QRect flaeche = schirm->geometry();
+  dialog->move(flaeche.topLeft() + Mittelplatz(flaeche.size(), dialog->frameGeometry().size(), tiefer));
+}

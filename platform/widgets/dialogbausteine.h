@@ -49,3 +49,8 @@ void Knoepfe_um_Mitte(const QList<QList<QWidget*>>& plaetze, int mitte, int vers
 QPoint Befehlsplatz(QSize bildschirm, QSize fenster, int tiefer = 50);
 // Places a window in the middle of the primary screen, `tiefer` pixels low.
 void Dialog_platzieren(QWidget* dialog, int tiefer = 50);
+// The place the dialogs give themselves: each half rounded to the nearest
+// pixel, a half to the even one, then `tiefer` pixels down.
+QPoint Mittelplatz(QSize bildschirm, QSize fenster, int tiefer = 50);
+// Places a window there on the primary screen, by its frame's size.
+void Dialog_mittig(QWidget* dialog, int tiefer = 50);

@@ -25,6 +25,23 @@ TEST(CommandFramePlace, CentresWithTruncatedHalvesAndMovesDown) {
   }
 }
 
+TEST(DialogPlace, CentresWithHalvesRoundedToTheEvenPixel) {
+  const struct {
+    QSize schirm, fenster;
+    int tiefer;
+    QPoint platz;
+  } faelle[] = {
+      {{1024, 768}, {400, 300}, 50, {312, 284}},
+      {{1280, 1024}, {849, 597}, 50, {216, 264}},  // 215.5 and 213.5 to the even pixel
+      {{1280, 1024}, {847, 595}, 50, {216, 264}},  // 216.5 and 214.5 likewise
+      {{800, 600}, {1003, 703}, 50, {-102, -2}},   // -101.5 and -51.5
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(testing::Message() << f.fenster.width() << "x" << f.fenster.height());
+    EXPECT_EQ(Mittelplatz(f.schirm, f.fenster, f.tiefer), f.platz);
+  }
+}
+
 // The bar rule with the slot widths and middles the dialogs have: each
 // button starts where the rule puts it, 5 pixels after its left neighbour
 // when the widths are even.

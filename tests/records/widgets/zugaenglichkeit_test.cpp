@@ -11,6 +11,8 @@
 #include "records/widgets/buchung_aendern.h"
 #include "records/widgets/buchung_erfassen.h"
 #include "records/widgets/buchungsliste.h"
+#include "records/widgets/wohnung_stammdaten.h"
+#include "records/widgets/wohnung_wahl.h"
 #include "tests/support/dialog_test.h"
 #include "tests/support/sane_konfiguration.h"
 
@@ -49,7 +51,19 @@ INSTANTIATE_TEST_SUITE_P(Fenster, RecordWindowNames,
                                                           d.Vorbereiten();
                                                         }),
                                            Bau<Tbearbeiten>("Tbearbeiten", [](Tbearbeiten& l) { l.daten_ansehen(); }),
-                                           Bau<TBild>("TBild")),
+                                           Bau<TBild>("TBild"),
+                                           Bau<Tmieter>("Tmieter",
+                                                        [](Tmieter& d) {
+                                                          d.show();
+                                                          d.Stammdaten_oeffnen();
+                                                        }),
+                                           Bau<TWWechseln>("TWWechseln",
+                                                           [](TWWechseln& w) {
+                                                             Wechselart = 1;
+                                                             w.Farben_setzen();
+                                                             w.Beschriften();
+                                                             w.Liste_fuellen();
+                                                           })),
                          Fenstertestname);
 
 }  // namespace
