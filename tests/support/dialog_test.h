@@ -12,6 +12,11 @@ class QDialog;
 // dialog the steps leave open is a failure and is closed, so a fault never
 // hangs the test.
 void Im_Dialog(QDialog& dialog, std::function<void()> schritte);
+// The same for a dialog that the code under test creates itself: `schritte`
+// runs once the active modal window is a dialog of class `klasse`. A
+// dialog left open is a failure and is closed; so is one that never shows
+// within 5 seconds.
+void Im_neuen_Dialog(const char* klasse, std::function<void(QDialog&)> schritte);
 
 class DialogTest : public DataFolderTest {
  protected:

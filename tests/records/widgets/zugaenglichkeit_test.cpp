@@ -15,6 +15,8 @@
 #include "records/widgets/objekt_stammdaten.h"
 #include "records/widgets/objekt_umbenennen.h"
 #include "records/widgets/objekt_wechseln.h"
+#include "records/widgets/wohnung_stammdaten.h"
+#include "records/widgets/wohnung_wahl.h"
 #include "tests/support/dialog_test.h"
 #include "tests/support/sane_konfiguration.h"
 
@@ -55,7 +57,19 @@ INSTANTIATE_TEST_SUITE_P(Fenster, RecordWindowNames,
                                            Bau<Tbearbeiten>("Tbearbeiten", [](Tbearbeiten& l) { l.daten_ansehen(); }),
                                            Bau<TBild>("TBild"), Bau<Tstammd>("Tstammd"), Bau<TAnlegen>("TAnlegen"),
                                            Bau<TWechseln>("TWechseln", [](TWechseln& d) { d.Vorbereiten(); }),
-                                           Bau<TForm23>("TForm23", [](TForm23& d) { d.Vorbereiten(); })),
+                                           Bau<TForm23>("TForm23", [](TForm23& d) { d.Vorbereiten(); }),
+                                           Bau<Tmieter>("Tmieter",
+                                                        [](Tmieter& d) {
+                                                          d.show();
+                                                          d.Stammdaten_oeffnen();
+                                                        }),
+                                           Bau<TWWechseln>("TWWechseln",
+                                                           [](TWWechseln& w) {
+                                                             Wechselart = 1;
+                                                             w.Farben_setzen();
+                                                             w.Beschriften();
+                                                             w.Liste_fuellen();
+                                                           })),
                          Fenstertestname);
 
 }  // namespace
