@@ -309,6 +309,11 @@ class TForm1 : public QMainWindow {
   void FormKeyUp(int taste);
 
  private:
+  // The checks of the house and flat commands: an active house, and an
+  // active flat whose file exists; otherwise the message and the data
+  // screen back. No command makes a file for an empty name.
+  bool Objekt_vorhanden();
+  bool Wohnung_vorhanden();
   void Werkzeugleiste_bauen();
   void Menue_bauen();
   void Beschriftungen_setzen();

@@ -35,17 +35,8 @@ void TForm1::HausenergieStammdaten1Click() {}
 void TForm1::EnergiedatenausKalventobernehmen1Click() {}
 
 // House and flat commands.
-void TForm1::Objektwechseln1Click() {}
-void TForm1::Wohnungwechseln1Click() {}
-void TForm1::NeuesObjektanlegen1Click() {}
-void TForm1::NeueWohnunganlegen1Click() {}
 void TForm1::Objektlschen1Click() {}
 void TForm1::Wohnunglschen1Click() {}
-void TForm1::AktuellesObjektsortieren1Click() {}
-void TForm1::Objektumbenennen1Click() {}
-void TForm1::BewohnerWohnungndern1Click() {}
-void TForm1::Stammdaten1Click() {}
-void TForm1::StammdatenMieter1Click() {}
 
 // Evaluation and print commands.
 void TForm1::Wohnungberechnen1Click() {}

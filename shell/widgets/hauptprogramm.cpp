@@ -14,6 +14,11 @@
 #include "records/widgets/buchung_aendern.h"
 #include "records/widgets/buchung_erfassen.h"
 #include "records/widgets/buchungsliste.h"
+#include "records/widgets/objekt_anlegen.h"
+#include "records/widgets/objekt_stammdaten.h"
+#include "records/widgets/objekt_wechseln.h"
+#include "records/widgets/wohnung_stammdaten.h"
+#include "shell/widgets/datensicherung.h"
 #include "shell/widgets/hauptfenster.h"
 #include "shell/widgets/nachrichten.h"
 #include "shell/widgets/passwort_dialoge.h"
@@ -69,6 +74,14 @@ int Hauptprogramm(QApplication& app, const QString& datenordner, bool hauptschle
   TTerm_anz terminliste(&hauptfenster);
   Tbearbeiten buchungsliste;
   TForm13 buchungsaenderung(&hauptfenster);
+  TAnlegen objektanlage(&hauptfenster);
+  TWechseln objektwahl(&hauptfenster);
+  Tstammd objektstammdaten(&hauptfenster);
+  Tmieter wohnungsstammdaten(&hauptfenster);
+  TDatensicherung datensicherung(&hauptfenster);
+  hauptfenster.Beendendienste.Automatische_Sicherung = [] {
+    if (Datensicherung) Datensicherung->Lesen();
+  };
 
   // Every dialog exists now: the no-house question may be asked.
   hauptfenster.Alle_Dialoge_erstellt();

@@ -4,12 +4,17 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
+#include "platform/widgets/eingabefelder.h"
 #include "records/core/datenhaltung.h"
 #include "records/core/optionen.h"
 #include "records/core/startpasswort.h"
+#include "records/core/wohnung.h"
+#include "records/widgets/objekt_anlegen.h"
+#include "records/widgets/wohnung_stammdaten.h"
 #include "shell/widgets/hauptprogramm.h"
 #include "shell/widgets/passwort_dialoge.h"
 #include "tests/support/dialog_test.h"
@@ -101,6 +106,40 @@ TEST_F(StartupTest, LoginDecidesWhetherTheProgramRuns) {
     EXPECT_TRUE(gefragt);
     EXPECT_EQ(Passwort_ok, f.passwort_ok);
   }
+}
+
+// A new user in an empty folder: "Ja" to the no-house question leads to
+// the new house and its first flat, with nothing typed twice.
+TEST_F(StartupTest, NewUserCreatesTheFirstHouseAndFlatFromTheNoHouseQuestion) {
+  answerer_.script = {messages::Answer::Yes};
+  bool angelegt = false;
+  Im_neuen_Dialog("TAnlegen", [&](QDialog& d) {
+    auto& anlegen = static_cast<TAnlegen&>(d);
+    QTest::keyClicks(anlegen.Edit1, QStringLiteral("Haus A"));
+    Im_neuen_Dialog("Tmieter", [&](QDialog& m) {
+      auto& mieter = static_cast<Tmieter&>(m);
+      QTest::keyClicks(mieter.Edit1, QStringLiteral("EG links"));
+      mieter.Button4->click();
+      mieter.CurrencyEdit3->setText(QStringLiteral("1.250,00"));
+      mieter.Button1->click();
+      angelegt = true;
+    });
+    anlegen.Button1->click();
+  });
+  EXPECT_EQ(starten(), 0);
+  EXPECT_TRUE(angelegt);
+
+  EXPECT_EQ(fragen(kKeinObjekt), 1);
+  EXPECT_EQ(fragen(QStringLiteral("Zu jedem neuen Objekt muss mindestens eine Wohnung")), 1);
+  EXPECT_EQ(readFile("Haus A.kvd").size(), 0);
+  EXPECT_EQ(readFile("Haus A.sti").size(), 1688);
+  WohnungsSatz wohnung;
+  wohnung.assign(readFile("Haus A_EG links.Bew"));
+  EXPECT_EQ(wohnung.text(WohnungsSatz::Wohnungsname), QStringLiteral("EG links"));
+  EXPECT_EQ(wohnung.number(WohnungsSatz::Miete), 1250.0);
+  const Optionssatz o = optionen();
+  EXPECT_EQ(o.text(Optionssatz::Objekt_gespeichert), QStringLiteral("Haus A"));
+  EXPECT_EQ(o.text(Optionssatz::Wohnung_gespeichert), QStringLiteral("EG links"));
 }
 
 }  // namespace
