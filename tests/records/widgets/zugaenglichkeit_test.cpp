@@ -11,6 +11,7 @@
 #include "records/widgets/buchung_aendern.h"
 #include "records/widgets/buchung_erfassen.h"
 #include "records/widgets/buchungsliste.h"
+#include "records/widgets/loeschen.h"
 #include "records/widgets/objekt_anlegen.h"
 #include "records/widgets/objekt_stammdaten.h"
 #include "records/widgets/objekt_umbenennen.h"
@@ -55,7 +56,12 @@ INSTANTIATE_TEST_SUITE_P(Fenster, RecordWindowNames,
                                            Bau<Tbearbeiten>("Tbearbeiten", [](Tbearbeiten& l) { l.daten_ansehen(); }),
                                            Bau<TBild>("TBild"), Bau<Tstammd>("Tstammd"), Bau<TAnlegen>("TAnlegen"),
                                            Bau<TWechseln>("TWechseln", [](TWechseln& d) { d.Vorbereiten(); }),
-                                           Bau<TForm23>("TForm23", [](TForm23& d) { d.Vorbereiten(); })),
+                                           Bau<TForm23>("TForm23", [](TForm23& d) { d.Vorbereiten(); }),
+                                           Bau<Tloeschen>("Tloeschen",
+                                                          [](Tloeschen& d) {
+                                                            Loeschart = 3;
+                                                            d.Einrichten();
+                                                          })),
                          Fenstertestname);
 
 }  // namespace
