@@ -35,19 +35,15 @@ QString eintrag(const QString& name) {
 
 void entfernen(const QString& name, Loeschergebnis& e) {
   const QString pfad = Datenordner + name;
-  if (!vorhanden(pfad)) return;
   // QFile::remove unlinks: a link goes, the file it points to stays.
-  if (entferner())
-    entferner()(pfad);
-  else
-    QFile::remove(pfad);
-  // Whatever the call said, the folder tells whether the file is gone.
-  if (vorhanden(pfad)) {
-    e.nicht_geloescht << name;
-    e.status = Loeschstatus::Fehlgeschlagen;
-  } else {
+  if (entferner() ? entferner()(pfad) : QFile::remove(pfad)) {
     e.geloescht << name;
+    return;
   }
+  // A file that was not there is skipped; one that stays is a failure.
+  if (!vorhanden(pfad)) return;
+  e.nicht_geloescht << name;
+  e.status = Loeschstatus::Fehlgeschlagen;
 }
 
 // Every file of `dateien`; `schluessel`, the file that makes the house or
