@@ -125,9 +125,16 @@ Tloeschen::Tloeschen(QWidget* parent) : QDialog(parent) {
   Label2 = Beschriftung(QStringLiteral("Objekt"), Panel2, QStringLiteral("Label2"), FileListBox1);
   Label3 = Beschriftung(QStringLiteral("möchten Sie "), Panel2, QStringLiteral("Label3"));
   Label4 = Beschriftung(QStringLiteral("löschen ?"), Panel2, QStringLiteral("Label4"));
+  // One line of words; "möchten Sie " brings its own blank before "löschen ?".
   auto* frage = new QHBoxLayout;
-  frage->setSpacing(4);
-  for (QLabel* l : {Label1, Label2, Label3, Label4}) frage->addWidget(l);
+  frage->setSpacing(0);
+  const int blank = Label1->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+  frage->addWidget(Label1);
+  frage->addSpacing(blank);
+  frage->addWidget(Label2);
+  frage->addSpacing(blank);
+  frage->addWidget(Label3);
+  frage->addWidget(Label4);
   frage->addStretch();
   auto* innen = new QVBoxLayout(Panel2);
   innen->setContentsMargins(12, 10, 12, 12);
@@ -214,6 +221,9 @@ void Tloeschen::Einrichten() {
       Label1->text() + QLatin1Char(' ') + Label2->text() + QLatin1Char(' ') + Label3->text() + Label4->text();
   FileListBox1->setAccessibleName(frage.simplified());
   Dateien_lesen();
+  // The focus starts on "Abbrechen": no key deletes before a file is chosen,
+  // and no row looks chosen before it is.
+  Button2->setFocus();
   ensurePolished();
   // 330 x 320 is the least; larger fonts get the room they need.
   setFixedSize(sizeHint().expandedTo(QSize(330, 320)));
@@ -324,6 +334,10 @@ void Tloeschen::Termindatei_loeschen() {
 void Tloeschen::Button2Click() {
   Datenbild_wieder_zeigen();
   reject();
+}
+
+void Tloeschen::reject() {
+  QDialog::reject();
   Titel_setzen();
 }
 

@@ -56,6 +56,11 @@ class Tloeschen : public QDialog {
   void Button2Click();
   void Button3Click();
 
+ public:
+  // However the dialog is closed (Escape, the close box), the main window
+  // shows what the deletions left, as after "Abbrechen".
+  void reject() override;
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
 

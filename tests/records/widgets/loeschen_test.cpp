@@ -160,13 +160,13 @@ TEST_F(DeleteDialogTest, EachModeShowsItsFilesCaptionLabelsAndHelp) {
     const char* label1;
     const char* label2;
     QStringList dateien;
-    QList<int> hilfe;
+    int hilfe;  // -1: none
   } faelle[] = {
-      {1, "Objekt löschen !!", "Welches", "Objekt", {"A.kvd", "A_B.kvd", "AB.kvd", "B.kvd"}, {600}},
-      {2, "Energiedatei löschen", "Welche", "Energiedatei", {"A_EG.Seg", "A_EG.Weg"}, {700}},
+      {1, "Objekt löschen !!", "Welches", "Objekt", {"A.kvd", "A_B.kvd", "AB.kvd", "B.kvd"}, 600},
+      {2, "Energiedatei löschen", "Welche", "Energiedatei", {"A_EG.Seg", "A_EG.Weg"}, 700},
       // The flats of house A only, not those of house A_B.
-      {3, "Wohnung löschen", "Welche", "Datei", {"A_DG.bew", "A_EG.Bew", "A_OG.Bew"}, {650}},
-      {4, "Termindatei löschen", "Welche", "Termindatei", {"Alt.trm", "Termin.trm"}, {}},
+      {3, "Wohnung löschen", "Welche", "Datei", {"A_DG.bew", "A_EG.Bew", "A_OG.Bew"}, 650},
+      {4, "Termindatei löschen", "Welche", "Termindatei", {"Alt.trm", "Termin.trm"}, -1},
   };
   const auto vorher = Inhalte(Datenordner);
   for (const auto& f : faelle) {
@@ -185,12 +185,20 @@ TEST_F(DeleteDialogTest, EachModeShowsItsFilesCaptionLabelsAndHelp) {
                                                       QStringLiteral(" möchten Sie löschen ?"));
       EXPECT_EQ(zeilen(*d.FileListBox1), f.dateien);
       EXPECT_FALSE(d.Button1->isEnabled());
+      // No row is chosen, nor looks chosen, until the user picks one.
+      EXPECT_TRUE(d.FileListBox1->selectedItems().isEmpty());
+      EXPECT_EQ(d.focusWidget(), d.Button2);
       // Without a choice the button does nothing, even when pressed in code.
       d.Button1Click();
       EXPECT_TRUE(answerer_.shown.isEmpty());
       d.Button3->click();
     });
-    EXPECT_EQ(hilfe_, f.hilfe);
+    // (Counted, not compared as lists: Qt 6.4 compares two empty int lists
+    // through a null pointer, which the sanitizer run stops at.)
+    ASSERT_EQ(hilfe_.size(), f.hilfe < 0 ? 0 : 1);
+    if (f.hilfe >= 0) {
+      EXPECT_EQ(hilfe_.first(), f.hilfe);
+    }
   }
   EXPECT_EQ(Inhalte(Datenordner).keys(), vorher.keys());
 }
@@ -397,6 +405,22 @@ TEST_F(DeleteDialogTest, AFileThatCannotBeDeletedIsReported) {
 
 TEST_F(DeleteDialogTest, AbbrechenClosesRefreshesTheTitleAndBringsTheDataScreenBack) {
   Im_Loeschdialog(4, [&](Tloeschen&) { EXPECT_EQ(datenbild_, 0); });
+  EXPECT_EQ(titel_, 1);
+  EXPECT_GE(datenbild_, 1);
+}
+
+// Escape closes it the same way: a deleted house is not left on the main window.
+TEST_F(DeleteDialogTest, EscapeRefreshesTheTitleToo) {
+  bool offen = false;
+  QTimer::singleShot(0, [&] {
+    ASSERT_NE(loeschen, nullptr);
+    Im_Dialog(*loeschen, [&] {
+      offen = true;
+      QTest::keyClick(loeschen, Qt::Key_Escape);
+    });
+  });
+  Tloeschen::Oeffnen(1);
+  EXPECT_TRUE(offen);
   EXPECT_EQ(titel_, 1);
   EXPECT_GE(datenbild_, 1);
 }
