@@ -6,6 +6,7 @@
 #include "platform/core/files.h"
 #include "records/core/datenhaltung.h"
 #include "records/core/hausdateien.h"
+#include "records/core/objekte.h"
 
 namespace {
 
@@ -107,8 +108,13 @@ QString Loeschergebnis::Meldung() const {
 
 Loeschergebnis Objekt_loeschen(const QString& objekt) {
   if (!files::isSafeName(objekt)) return abgelehnt(Loeschstatus::Name_unzulaessig);
-  if (objekt.trimmed() == AktivesObjekt.trimmed()) return abgelehnt(Loeschstatus::Aktiv);
-  return nacheinander(Objektdateien(objekt), eintrag(objekt + kBuchungsendung));
+  // Also another spelling that reaches the active house's booking file.
+  if (objekt.trimmed() == AktivesObjekt.trimmed() || Ist_aktives_Objekt(objekt)) return abgelehnt(Loeschstatus::Aktiv);
+  // The house is named as its booking file is: a name in other letters
+  // would find the booking and master file but none of the flats' files.
+  const QString buchungsdatei = eintrag(objekt + kBuchungsendung);
+  const QString haus = buchungsdatei.isEmpty() ? objekt : buchungsdatei.chopped(kBuchungsendung.size());
+  return nacheinander(Objektdateien(haus), buchungsdatei);
 }
 
 Loeschergebnis energie_loeschen(const QString& datei) { return einzeln(datei, Energiebuchendungen()); }

@@ -1,12 +1,10 @@
 #include "records/widgets/loeschen.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -22,8 +20,10 @@
 #include "records/core/hauptfenster_dienste.h"
 #include "records/core/hausdateien.h"
 #include "records/core/loeschen.h"
+#include "records/core/objekte.h"
 #include "records/core/optionen.h"
 #include "records/widgets/befehlsrahmen.h"
+#include "records/widgets/objektdialoge.h"
 
 qint32 Loeschart = 0;
 Tloeschen* loeschen = nullptr;
@@ -32,8 +32,6 @@ namespace {
 
 [[maybe_unused]] const bool kZurueckgesetzt = Zuruecksetzen_anmelden([] { Loeschart = 0; });
 
-constexpr int kKnopfbreite = 90;
-constexpr int kKnopfhoehe = 25;
 // The delete button and the list are red: Windows colour value 255.
 constexpr qint32 kRot = 255;
 
@@ -87,14 +85,6 @@ QString Aktive_Wohnung_Text() {
          QStringLiteral(" an.                      ");
 }
 
-// The safe file names with that extension, as the list shows them.
-QStringList Dateien_mit_Endung(const QString& endung) {
-  QStringList out;
-  for (const QString& datei : files::listBySuffix(Datenordner, endung))
-    if (files::isSafeName(datei.chopped(endung.size()))) out << datei;
-  return out;
-}
-
 // A failure is told; the list read afterwards shows what is left.
 void Ergebnis_melden(const Loeschergebnis& ergebnis) {
   if (ergebnis.status == Loeschstatus::Fehlgeschlagen) messages::error(ergebnis.Meldung());
@@ -113,14 +103,10 @@ void Schrift_rot(QWidget* w, QPalette::ColorRole rolle) {
 Tloeschen::Tloeschen(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("Tloeschen"));
   setWindowTitle(QStringLiteral("Objekt löschen !!"));
-  // Fixed border, only the system menu.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowCloseButtonHint);
   setAutoFillBackground(true);
 
   Panel2 = Farbpanel(this, QStringLiteral("Panel2"));
-  FileListBox1 = Benannt(new QListWidget(Panel2), QStringLiteral("FileListBox1"));
-  FileListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+  FileListBox1 = Objektliste(Panel2);
   Label1 = Beschriftung(QStringLiteral("Welches"), Panel2, QStringLiteral("Label1"));
   Label2 = Beschriftung(QStringLiteral("Objekt"), Panel2, QStringLiteral("Label2"), FileListBox1);
   Label3 = Beschriftung(QStringLiteral("möchten Sie "), Panel2, QStringLiteral("Label3"));
@@ -142,18 +128,10 @@ Tloeschen::Tloeschen(QWidget* parent) : QDialog(parent) {
   innen->addLayout(frage);
   innen->addWidget(FileListBox1, 1);
 
-  Panel1 = Farbpanel(this, QStringLiteral("Panel1"));
-  Panel1->setFixedHeight(41);
-  Button1 = Knopf(QStringLiteral("Löschen !!"), Panel1, QStringLiteral("Button1"));
-  Button2 = Knopf(QStringLiteral("Abbrechen"), Panel1, QStringLiteral("Button2"));
-  Button3 = Knopf(QStringLiteral("Hilfe"), Panel1, QStringLiteral("Button3"));
-  for (QPushButton* b : {Button1, Button2, Button3}) b->setFixedSize(kKnopfbreite, kKnopfhoehe);
-
-  auto* spalte = new QVBoxLayout(this);
-  spalte->setContentsMargins(0, 0, 0, 0);
-  spalte->setSpacing(0);
-  spalte->addWidget(Panel2, 1);
-  spalte->addWidget(Panel1);
+  Panel1 = Dialograhmen(this, Panel2, QStringLiteral("Panel1"));
+  Button1 = Balkenknopf(QStringLiteral("Löschen !!"), Panel1, QStringLiteral("Button1"));
+  Button2 = Balkenknopf(QStringLiteral("Abbrechen"), Panel1, QStringLiteral("Button2"));
+  Button3 = Balkenknopf(QStringLiteral("Hilfe"), Panel1, QStringLiteral("Button3"));
 
   connect(FileListBox1, &QListWidget::itemSelectionChanged, this, &Tloeschen::FileListBox1Click);
   connect(Button1, &QPushButton::clicked, this, &Tloeschen::Button1Click);
@@ -177,19 +155,16 @@ void Tloeschen::Oeffnen(qint32 loeschart) {
 // --- what the openers set ------------------------------------------------------------
 
 void Tloeschen::Einrichten() {
-  Schrift_rot(Button1, QPalette::ButtonText);
-  Schrift_rot(FileListBox1, QPalette::Text);
-  if (const std::optional<qint32> grund = Rollenfarbe(Farbsatz::Listbox_Grund)) {
-    QPalette p = FileListBox1->palette();
-    p.setColor(QPalette::Base, Farbe(*grund));
-    FileListBox1->setPalette(p);
-  }
-  QFont schrift = FileListBox1->font();
-  const QString schriftart = Farbwerte.text(Farbsatz::Listbox_Schriftart);
-  if (!schriftart.isEmpty()) schrift.setFamily(schriftart);
+  Listenaussehen_setzen(FileListBox1);
+  // The list of files to delete reads larger, and red.
   const qint32 groesse = Farbwerte.int32(Farbsatz::Listbox_Groesse);
-  if (groesse > 0) schrift.setPointSize(groesse + 1);
-  FileListBox1->setFont(schrift);
+  if (groesse > 0) {
+    QFont schrift = FileListBox1->font();
+    schrift.setPointSize(groesse + 1);
+    FileListBox1->setFont(schrift);
+  }
+  Schrift_rot(FileListBox1, QPalette::Text);
+  Schrift_rot(Button1, QPalette::ButtonText);
   Hintergrund_setzen(Panel1, Rollenfarbe(Farbsatz::Umrandung));
   Hintergrund_setzen(Panel2, Rollenfarbe(Farbsatz::Innenflaechen));
 
@@ -233,10 +208,15 @@ void Tloeschen::Einrichten() {
 void Tloeschen::Dateien_lesen() {
   QStringList dateien;
   switch (Loeschart) {
-    case 1: dateien = Dateien_mit_Endung(QStringLiteral(".kvd")); break;
+    case 1:
+      for (const QString& objekt : Objektnamen()) dateien << objekt + QStringLiteral(".kvd");
+      break;
     case 2: dateien = Energiedateien(AktivesObjekt, AktiveWohnung, false); break;
     case 3: dateien = Wohnungsdateien(AktivesObjekt); break;
-    case 4: dateien = Dateien_mit_Endung(QStringLiteral(".trm")); break;
+    case 4:
+      for (const QString& datei : files::listBySuffix(Datenordner, QStringLiteral(".trm")))
+        if (files::isSafeName(datei)) dateien << datei;
+      break;
     default: break;
   }
   FileListBox1->clear();
@@ -247,21 +227,14 @@ void Tloeschen::Dateien_lesen() {
 }
 
 void Tloeschen::Skalieren() {
-  if (const QScreen* schirm = QGuiApplication::primaryScreen()) {
-    const QRect flaeche = schirm->geometry();
-    const QSize f = frameGeometry().size();
-    move(flaeche.left() + numbers::half(flaeche.width() - f.width()),
-         flaeche.top() + numbers::half(flaeche.height() - f.height()) + 50);
-  }
+  Fenster_mittig_platzieren(this, 50);
   Knoepfe_legen();
 }
 
 void Tloeschen::Knoepfe_legen() {
-  const int w = numbers::half(width());
-  const auto oben = [this](const QPushButton* b) { return (Panel1->height() - b->height()) / 2; };
-  Button1->move(w - int(numbers::roundHalfEven(1.5 * Button1->width())) - 15, oben(Button1));
-  Button2->move(w - numbers::half(Button2->width()) - 10, oben(Button2));
-  Button3->move(w + int(numbers::roundHalfEven(Button3->width() / 3.0)) + 10, oben(Button3));
+  // With buttons of 90 pixels this is W - (1.5 w + 15), W - (w/2 + 10) and
+  // W + (w/3 + 10), W half the dialog's width.
+  Knoepfe_um_Mitte({{Button1}, {Button2}, {Button3}}, numbers::half(width()));
 }
 
 void Tloeschen::resizeEvent(QResizeEvent* event) {
@@ -291,7 +264,7 @@ void Tloeschen::Button1Click() {
 
 void Tloeschen::Haus_loeschen() {
   const QString objekt = gewaehlt_.chopped(4);
-  if (objekt.trimmed() == AktivesObjekt.trimmed()) {
+  if (objekt.trimmed() == AktivesObjekt.trimmed() || Ist_aktives_Objekt(objekt)) {
     messages::information(Aktives_Objekt_Text());
   } else {
     if (messages::warningYesAbort(Hausfrage(objekt))) Ergebnis_melden(Objekt_loeschen(objekt));

@@ -83,6 +83,15 @@ TEST_F(DeleteFilesTest, AHouseTakesExactlyItsOwnFiles) {
   EXPECT_EQ(Draussen_lesen(QStringLiteral("draussen.kvd")), "outside");
 }
 
+// A house named in other letters is the house whose booking file that
+// name finds: all of its files go, not its booking and master file alone.
+TEST_F(DeleteFilesTest, AHouseNamedInOtherLettersTakesAllItsFiles) {
+  const Loeschergebnis e = Objekt_loeschen(QStringLiteral("b"));
+  EXPECT_EQ(e.status, Loeschstatus::Erledigt);
+  EXPECT_EQ(sortiert(e.geloescht), sortiert(hausordner::Dateien_B()));
+  EXPECT_EQ(jetzt(), Ohne(vorher_, hausordner::Dateien_B()));
+}
+
 TEST_F(DeleteFilesTest, TheBookingFileGoesLast) {
   const Loeschergebnis e = Objekt_loeschen(QStringLiteral("A"));
   ASSERT_FALSE(e.geloescht.isEmpty());
@@ -101,6 +110,9 @@ TEST_F(DeleteFilesTest, ActiveOrUnusableNamesDeleteNothing) {
   } faelle[] = {
       {"active house", "A", "", [] { return Objekt_loeschen(QStringLiteral("A")); }, Loeschstatus::Aktiv},
       {"active house, blanks stored", "A  ", "", [] { return Objekt_loeschen(QStringLiteral("A")); },
+       Loeschstatus::Aktiv},
+      // Another letter case reaches the active house's booking file.
+      {"active house in other letters", "A", "", [] { return Objekt_loeschen(QStringLiteral("a")); },
        Loeschstatus::Aktiv},
       {"active flat", "A", "EG", [] { return wohnung_loeschen(QStringLiteral("A"), QStringLiteral("EG")); },
        Loeschstatus::Aktiv},
