@@ -11,6 +11,7 @@
 #include "records/widgets/buchung_aendern.h"
 #include "records/widgets/buchung_erfassen.h"
 #include "records/widgets/buchungsliste.h"
+#include "records/widgets/loeschen.h"
 #include "records/widgets/objekt_anlegen.h"
 #include "records/widgets/objekt_stammdaten.h"
 #include "records/widgets/objekt_umbenennen.h"
@@ -69,7 +70,12 @@ INSTANTIATE_TEST_SUITE_P(Fenster, RecordWindowNames,
                                                              w.Farben_setzen();
                                                              w.Beschriften();
                                                              w.Liste_fuellen();
-                                                           })),
+                                                           }),
+                                           Bau<Tloeschen>("Tloeschen",
+                                                          [](Tloeschen& d) {
+                                                            Loeschart = 3;
+                                                            d.Einrichten();
+                                                          })),
                          Fenstertestname);
 
 }  // namespace
