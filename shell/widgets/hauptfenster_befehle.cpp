@@ -34,10 +34,6 @@ void TForm1::Diagrammartauswhlen1Click() {}
 void TForm1::HausenergieStammdaten1Click() {}
 void TForm1::EnergiedatenausKalventobernehmen1Click() {}
 
-// House and flat commands.
-void TForm1::Objektlschen1Click() {}
-void TForm1::Wohnunglschen1Click() {}
-
 // Evaluation and print commands.
 void TForm1::Wohnungberechnen1Click() {}
 void TForm1::AlleWohnungendesObjektesberechnen1Click() {}

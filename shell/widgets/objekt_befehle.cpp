@@ -10,6 +10,7 @@
 #include "records/core/objektdatei.h"
 #include "records/core/optionen.h"
 #include "records/core/wohnung.h"
+#include "records/widgets/loeschen.h"
 #include "records/widgets/objekt_anlegen.h"
 #include "records/widgets/objekt_stammdaten.h"
 #include "records/widgets/objekt_umbenennen.h"
@@ -65,6 +66,11 @@ void TForm1::Objektwechseln1Click() {
     Datenbild_wieder_zeigen();
 }
 
+void TForm1::Objektlschen1Click() {
+  Befehl_vorbereiten(false);
+  Tloeschen::Oeffnen(1);
+}
+
 void TForm1::Objektumbenennen1Click() {
   Befehl_vorbereiten(true);
   TForm23::Oeffnen();
@@ -111,6 +117,12 @@ void TForm1::Wohnungwechseln1Click() {
   Befehl_vorbereiten(true);
   if (!Objekt_vorhanden()) return;
   TWWechseln::Oeffnen(1);
+}
+
+void TForm1::Wohnunglschen1Click() {
+  Befehl_vorbereiten(true);
+  if (!Objekt_vorhanden()) return;
+  Tloeschen::Oeffnen(3);
 }
 
 void TForm1::StammdatenMieter1Click() {

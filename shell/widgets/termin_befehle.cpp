@@ -1,6 +1,7 @@
 // The main window's appointment commands: enter, list, print and delete
 // the appointment file.
 #include "printing/widgets/berichtsfenster.h"
+#include "records/widgets/loeschen.h"
 #include "shell/widgets/hauptfenster.h"
 #include "shell/widgets/termin_dialog.h"
 #include "shell/widgets/terminliste.h"
@@ -28,8 +29,5 @@ void TForm1::erminedrucken1Click() {
 
 void TForm1::ermindateilschen1Click() {
   Befehl_vorbereiten(true);
-  if (Termindatei_loeschen_oeffnen)
-    Termindatei_loeschen_oeffnen();
-  else
-    Datenbild_wieder_zeigen();
+  Tloeschen::Oeffnen(4);
 }

@@ -28,7 +28,6 @@
 #include "shell/widgets/termin_dialog.h"
 
 TTerm_anz* Term_anz = nullptr;
-std::function<void()> Termindatei_loeschen_oeffnen;
 
 namespace {
 

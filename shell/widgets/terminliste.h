@@ -77,7 +77,3 @@ class TTerm_anz : public QWidget {
 };
 
 extern TTerm_anz* Term_anz;
-
-// Opens the delete dialog for appointment files ("*.trm"); empty until
-// that dialog exists.
-extern std::function<void()> Termindatei_loeschen_oeffnen;

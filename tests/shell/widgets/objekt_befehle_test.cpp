@@ -60,7 +60,8 @@ class HouseCommandTest : public DialogTest {
   // A house with flats; each flat gets its flat file.
   void haus(const QString& name, const QStringList& wohnungen, const QByteArray& buchungen = {}) {
     writeFile(name + QStringLiteral(".kvd"), buchungen);
-    for (const QString& w : wohnungen) writeFile(name + QLatin1Char('_') + w + QStringLiteral(".Bew"), QByteArray(840, 0));
+    for (const QString& w : wohnungen)
+      writeFile(name + QLatin1Char('_') + w + QStringLiteral(".Bew"), QByteArray(840, 0));
   }
   QStringList dateien() const {
     QStringList d = QDir(Datenordner).entryList(QDir::Files | QDir::Hidden, QDir::Name);
