@@ -6,7 +6,9 @@
 // carries
 //   floor_ms  the floor's time per iteration,
 //   x_floor   operation time / floor time,
-//   aim_x     the factor we aim to stay within.
+//   aim_x     the factor we aim to stay within,
+//   x_list_and_remove  operation time / (one plain listing of the folder
+//             plus the removals), the file work a deletion cannot avoid.
 // These are figures to read; nothing is checked against them.
 //
 // Each iteration is timed by hand around the deletion alone; putting the
@@ -17,6 +19,7 @@
 #include "bench/messung.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <QStringList>
@@ -72,6 +75,14 @@ bool entfernen(const QString& objekt) {
 }
 
 double bodenMs = NAN;
+double listeMs = NAN;
+
+// The second floor: the folder listed once by name, then the removals.
+bool auflistenUndEntfernen(const QString& objekt) {
+  const QStringList namen = QDir(Datenordner).entryList(QDir::Files, QDir::NoSort);
+  benchmark::DoNotOptimize(namen.constData());
+  return !namen.isEmpty() && entfernen(objekt);
+}
 
 template <typename Operation>
 double messen(benchmark::State& state, Operation operation) {
@@ -106,6 +117,11 @@ void BM_Boden(benchmark::State& state) {
   state.SetLabel("floor: QFile::remove");
 }
 
+void BM_Liste(benchmark::State& state) {
+  listeMs = messen(state, [] { return auflistenUndEntfernen(kHaus); });
+  state.SetLabel("floor: one listing and QFile::remove");
+}
+
 void BM_Haus_loeschen(benchmark::State& state) {
   if (std::isnan(bodenMs)) {
     state.SkipWithError("Der Boden wurde nicht gemessen (floor_remove mit auswählen).");
@@ -118,6 +134,7 @@ void BM_Haus_loeschen(benchmark::State& state) {
   state.counters["floor_ms"] = bodenMs;
   state.counters["x_floor"] = ms / bodenMs;
   state.counters["aim_x"] = kZiel;
+  if (!std::isnan(listeMs)) state.counters["x_list_and_remove"] = ms / listeMs;
   state.SetLabel("floor: QFile::remove");
   std::printf("Objekt_loeschen: %.3f ms, QFile::remove: %.3f ms, ratio %.2f (aim %.1f)\n", ms, bodenMs, ms / bodenMs,
               kZiel);
@@ -136,6 +153,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(name, fn)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
   };
   fall("floor_remove", BM_Boden);
+  fall("floor_list_remove", BM_Liste);
   fall("delete_house", BM_Haus_loeschen);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -1,9 +1,11 @@
 #include "platform/core/files.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QTextStream>
 #include <algorithm>
+#include <vector>
 
 namespace files {
 namespace {
@@ -13,13 +15,30 @@ WriteErrorHandler& handler() {
   return h;
 }
 
-QStringList sortedNames(const QString& folder) {
-  QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
-  std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-    const int c = a.compare(b, Qt::CaseInsensitive);
-    return c != 0 ? c < 0 : a < b;
-  });
+QStringList plainNames(const QString& folder) {
+  QStringList names;
+  QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System);
+  while (it.hasNext()) names.append(it.nextFileInfo().fileName());
   return names;
+}
+
+// Sorted without regard to case, names equal so in their exact order. The
+// folded keys are made once per name: a data folder of many houses holds
+// thousands of files, and folding in every comparison cost more than the
+// listing itself.
+QStringList sortedNames(const QString& folder) {
+  const QStringList names = plainNames(folder);
+  std::vector<std::pair<QString, qsizetype>> keys;
+  keys.reserve(size_t(names.size()));
+  for (qsizetype i = 0; i < names.size(); ++i) keys.emplace_back(names[i].toCaseFolded(), i);
+  std::sort(keys.begin(), keys.end(), [&names](const auto& a, const auto& b) {
+    if (a.first != b.first) return a.first < b.first;
+    return names[a.second] < names[b.second];
+  });
+  QStringList out;
+  out.reserve(names.size());
+  for (const auto& k : keys) out.append(names[k.second]);
+  return out;
 }
 
 }  // namespace
@@ -27,9 +46,11 @@ QStringList sortedNames(const QString& folder) {
 QString resolve(const QString& folder, const QString& name) {
   const QString exact = folder + name;
   if (QFileInfo::exists(exact)) return exact;
-  for (const QString& n : sortedNames(folder))
-    if (n.compare(name, Qt::CaseInsensitive) == 0) return folder + n;
-  return exact;
+  // Of several spellings the first in sorted order, as listings give them.
+  QString found;
+  for (const QString& n : plainNames(folder))
+    if (n.compare(name, Qt::CaseInsensitive) == 0 && (found.isEmpty() || n < found)) found = n;
+  return found.isEmpty() ? exact : folder + found;
 }
 
 bool existsAnyCase(const QString& folder, const QString& name) { return QFileInfo::exists(resolve(folder, name)); }
