@@ -1,10 +1,12 @@
 #include "platform/widgets/dialogbausteine.h"
 
+#include <QDialog>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include "platform/core/numbers.h"
@@ -26,6 +28,25 @@ QLabel* Beschriftung(const QString& text, QWidget* eltern, const QString& name, 
   auto* label = Benannt(new QLabel(text, eltern), name);
   if (feld) label->setBuddy(feld);
   return label;
+}
+
+QFrame* Dialograhmen(QDialog* dialog, QFrame* innen, const QString& leistenname) {
+  dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint);
+  QFrame* leiste = Farbpanel(dialog, leistenname);
+  leiste->setFixedHeight(41);
+  auto* spalte = new QVBoxLayout(dialog);
+  spalte->setContentsMargins(0, 0, 0, 0);
+  spalte->setSpacing(0);
+  spalte->addWidget(innen, 1);
+  spalte->addWidget(leiste);
+  return leiste;
+}
+
+QPushButton* Balkenknopf(const QString& text, QFrame* leiste, const QString& name) {
+  QPushButton* knopf = Knopf(text, leiste, name);
+  knopf->setFixedSize(90, 25);
+  return knopf;
 }
 
 void Knopfhinweis(QWidget* knopf, const QString& hinweis) {

@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QString>
 
+class QDialog;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -27,6 +28,12 @@ QPushButton* Knopf(const QString& text, QWidget* eltern, const QString& name);
 // A label; with `feld` it is that input's label, so that the input carries
 // the label's text as its name (screen readers, tests).
 QLabel* Beschriftung(const QString& text, QWidget* eltern, const QString& name, QWidget* feld = nullptr);
+// The frame of a dialog: a fixed border with only the system menu, the
+// panel `innen` filling the window over a button bar 41 pixels high, which
+// is returned.
+QFrame* Dialograhmen(QDialog* dialog, QFrame* innen, const QString& leistenname);
+// A button of the bar, 90 × 25 pixels.
+QPushButton* Balkenknopf(const QString& text, QFrame* leiste, const QString& name);
 // The tooltip of a button that shows a picture or a sign instead of words;
 // without its closing full stop it is also the button's name (screen
 // readers, tests), which the picture alone cannot give.

@@ -24,8 +24,6 @@ Tstammd* stammd = nullptr;
 
 namespace {
 
-constexpr int kKnopfbreite = 90;
-constexpr int kKnopfhoehe = 25;
 constexpr int kFeldlaenge = 30;
 constexpr int kHilfekontext = 2250;
 
@@ -107,9 +105,6 @@ class Seite {
 Tstammd::Tstammd(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("Tstammd"));
   setWindowTitle(QStringLiteral("Stammdaten "));
-  // Fixed border, only the system menu.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowCloseButtonHint);
   setAutoFillBackground(true);
 
   Panel1 = Farbpanel(this, QStringLiteral("Panel1"));
@@ -223,18 +218,10 @@ Tstammd::Tstammd(QWidget* parent) : QDialog(parent) {
   PageControl1->addTab(TabSheet4, QStringLiteral("Stammdaten Verwalter"));
 
   // --- button bar -----------------------------------------------------------
-  Panel2 = Farbpanel(this, QStringLiteral("Panel2"));
-  Panel2->setFixedHeight(41);
-  Button1 = Knopf(QStringLiteral("Speichern >>"), Panel2, QStringLiteral("Button1"));
-  Button2 = Knopf(QStringLiteral("Beenden"), Panel2, QStringLiteral("Button2"));
-  Button3 = Knopf(QStringLiteral("Hilfe"), Panel2, QStringLiteral("Button3"));
-  for (QPushButton* b : {Button1, Button2, Button3}) b->setFixedSize(kKnopfbreite, kKnopfhoehe);
-
-  auto* spalte = new QVBoxLayout(this);
-  spalte->setContentsMargins(0, 0, 0, 0);
-  spalte->setSpacing(0);
-  spalte->addWidget(Panel1, 1);
-  spalte->addWidget(Panel2);
+  Panel2 = Dialograhmen(this, Panel1, QStringLiteral("Panel2"));
+  Button1 = Balkenknopf(QStringLiteral("Speichern >>"), Panel2, QStringLiteral("Button1"));
+  Button2 = Balkenknopf(QStringLiteral("Beenden"), Panel2, QStringLiteral("Button2"));
+  Button3 = Balkenknopf(QStringLiteral("Hilfe"), Panel2, QStringLiteral("Button3"));
 
   // The slot of each field, in the order they are stored.
   felder_ = {

@@ -18,25 +18,6 @@ namespace {
 const QString kBuchungsendung = QStringLiteral(".kvd");
 }  // namespace
 
-QFrame* Dialograhmen(QDialog* dialog, QFrame* innen, const QString& leistenname) {
-  dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowCloseButtonHint);
-  QFrame* leiste = Farbpanel(dialog, leistenname);
-  leiste->setFixedHeight(41);
-  auto* spalte = new QVBoxLayout(dialog);
-  spalte->setContentsMargins(0, 0, 0, 0);
-  spalte->setSpacing(0);
-  spalte->addWidget(innen, 1);
-  spalte->addWidget(leiste);
-  return leiste;
-}
-
-QPushButton* Balkenknopf(const QString& text, QFrame* leiste, const QString& name) {
-  QPushButton* knopf = Knopf(text, leiste, name);
-  knopf->setFixedSize(90, 25);
-  return knopf;
-}
-
 QListWidget* Objektliste(QWidget* eltern) {
   auto* liste = Benannt(new QListWidget(eltern), QStringLiteral("FileListBox1"));
   liste->setAccessibleName(QStringLiteral("Objekte"));

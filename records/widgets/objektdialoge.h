@@ -11,12 +11,6 @@ class QListWidget;
 class QPushButton;
 class QWidget;
 
-// The frame of a house dialog: a fixed border with only the system menu,
-// the panel `innen` filling the window over a button bar 41 pixels high,
-// which is returned.
-QFrame* Dialograhmen(QDialog* dialog, QFrame* innen, const QString& leistenname);
-// A button of 90 × 25 pixels in the bar.
-QPushButton* Balkenknopf(const QString& text, QFrame* leiste, const QString& name);
 // The list of house files "FileListBox1", one entry selected at a time.
 QListWidget* Objektliste(QWidget* eltern);
 

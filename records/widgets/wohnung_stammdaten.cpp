@@ -44,8 +44,6 @@ namespace {
 
 [[maybe_unused]] const bool kZurueckgesetzt = Zuruecksetzen_anmelden([] { Mieterseite = 0; });
 
-constexpr int kKnopfbreite = 90;
-constexpr int kKnopfhoehe = 25;
 constexpr int kNamensgrenze = 15;
 
 const QString kNamensgrenze_Text = QStringLiteral("Es sind nur 15 Zeichen zugelassen.");
@@ -163,8 +161,6 @@ QHBoxLayout* reihe(std::initializer_list<QWidget*> felder, bool dehnen = true) {
 Tmieter::Tmieter(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("Tmieter"));
   setWindowTitle(QStringLiteral("Stammdaten Bewohner/Wohnung "));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowCloseButtonHint);
   setAutoFillBackground(true);
 
   Panel1 = Farbpanel(this, QStringLiteral("Panel1"));
@@ -368,18 +364,10 @@ Tmieter::Tmieter(QWidget* parent) : QDialog(parent) {
   PageControl1->addTab(TabSheet2, QStringLiteral("Stammdaten Bewohner"));
 
   // --- the button bar ---------------------------------------------------------
-  Panel2 = Farbpanel(this, QStringLiteral("Panel2"));
-  Panel2->setFixedHeight(41);
-  Button1 = Knopf(QStringLiteral("Speichern >>"), Panel2, QStringLiteral("Button1"));
-  Button2 = Knopf(QStringLiteral("Beenden"), Panel2, QStringLiteral("Button2"));
-  Button3 = Knopf(QStringLiteral("Hilfe"), Panel2, QStringLiteral("Button3"));
-  for (QPushButton* b : {Button1, Button2, Button3}) b->setFixedSize(kKnopfbreite, kKnopfhoehe);
-
-  auto* spalte = new QVBoxLayout(this);
-  spalte->setContentsMargins(0, 0, 0, 0);
-  spalte->setSpacing(0);
-  spalte->addWidget(Panel1, 1);
-  spalte->addWidget(Panel2);
+  Panel2 = Dialograhmen(this, Panel1, QStringLiteral("Panel2"));
+  Button1 = Balkenknopf(QStringLiteral("Speichern >>"), Panel2, QStringLiteral("Button1"));
+  Button2 = Balkenknopf(QStringLiteral("Beenden"), Panel2, QStringLiteral("Button2"));
+  Button3 = Balkenknopf(QStringLiteral("Hilfe"), Panel2, QStringLiteral("Button3"));
 
   Tabfolge_setzen({Edit1, Button4});
   Tabfolge_setzen({CurrencyEdit3, CurrencyEdit4, CurrencyEdit5, CurrencyEdit1, CurrencyEdit2, RxSpinEdit5, DateEdit1,

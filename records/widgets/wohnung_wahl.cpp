@@ -28,16 +28,11 @@ namespace {
 
 [[maybe_unused]] const bool kZurueckgesetzt = Zuruecksetzen_anmelden([] { Wechselart = 0; });
 
-constexpr int kKnopfbreite = 90;
-constexpr int kKnopfhoehe = 25;
-
 }  // namespace
 
 TWWechseln::TWWechseln(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("TWWechseln"));
   setWindowTitle(QStringLiteral("Wohnung auswählen"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowCloseButtonHint);
   setAutoFillBackground(true);
 
   Panel2 = Farbpanel(this, QStringLiteral("Panel2"));
@@ -67,18 +62,10 @@ TWWechseln::TWWechseln(QWidget* parent) : QDialog(parent) {
   innen->addSpacing(4);
   innen->addWidget(ListBox1, 1);
 
-  Panel1 = Farbpanel(this, QStringLiteral("Panel1"));
-  Panel1->setFixedHeight(41);
-  Button1 = Knopf(QStringLiteral("Wechseln >>"), Panel1, QStringLiteral("Button1"));
-  Button2 = Knopf(QStringLiteral("Abbrechen"), Panel1, QStringLiteral("Button2"));
-  Button3 = Knopf(QStringLiteral("Hilfe"), Panel1, QStringLiteral("Button3"));
-  for (QPushButton* b : {Button1, Button2, Button3}) b->setFixedSize(kKnopfbreite, kKnopfhoehe);
-
-  auto* spalte = new QVBoxLayout(this);
-  spalte->setContentsMargins(0, 0, 0, 0);
-  spalte->setSpacing(0);
-  spalte->addWidget(Panel2, 1);
-  spalte->addWidget(Panel1);
+  Panel1 = Dialograhmen(this, Panel2, QStringLiteral("Panel1"));
+  Button1 = Balkenknopf(QStringLiteral("Wechseln >>"), Panel1, QStringLiteral("Button1"));
+  Button2 = Balkenknopf(QStringLiteral("Abbrechen"), Panel1, QStringLiteral("Button2"));
+  Button3 = Balkenknopf(QStringLiteral("Hilfe"), Panel1, QStringLiteral("Button3"));
 
   connect(Button1, &QPushButton::clicked, this, &TWWechseln::Button1Click);
   connect(Button2, &QPushButton::clicked, this, &TWWechseln::Button2Click);

@@ -38,8 +38,6 @@ TTermi* Termi = nullptr;
 
 namespace {
 
-constexpr int kKnopfbreite = 90;
-constexpr int kKnopfhoehe = 25;
 constexpr int kSeiteErfassen = 0;
 constexpr int kSeiteBearbeiten = 1;
 
@@ -168,9 +166,6 @@ QGridLayout* eingaben_bauen(QWidget* p, const Eingabezeilen& z, const Namen& n) 
 TTermi::TTermi(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("TTermi"));
   setWindowTitle(QStringLiteral("Termin erfassen"));
-  // Fixed border, only the system menu.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowCloseButtonHint);
   setAutoFillBackground(true);
 
   Panel1 = Farbpanel(this, QStringLiteral("Panel1"));
@@ -230,18 +225,10 @@ TTermi::TTermi(QWidget* parent) : QDialog(parent) {
   g2->addLayout(unten, 6, 0, 1, 2);
   PageControl1->addTab(TabSheet2, QStringLiteral("Termin bearbeiten/löschen"));
 
-  Panel2 = Farbpanel(this, QStringLiteral("Panel2"));
-  Panel2->setFixedHeight(41);
-  Button1 = Knopf(QStringLiteral("Speichern >>"), Panel2, QStringLiteral("Button1"));
-  Button2 = Knopf(QStringLiteral("Beenden"), Panel2, QStringLiteral("Button2"));
-  Button3 = Knopf(QStringLiteral("Hilfe"), Panel2, QStringLiteral("Button3"));
-  for (QPushButton* b : {Button1, Button2, Button3}) b->setFixedSize(kKnopfbreite, kKnopfhoehe);
-
-  auto* spalte = new QVBoxLayout(this);
-  spalte->setContentsMargins(0, 0, 0, 0);
-  spalte->setSpacing(0);
-  spalte->addWidget(Panel1, 1);
-  spalte->addWidget(Panel2);
+  Panel2 = Dialograhmen(this, Panel1, QStringLiteral("Panel2"));
+  Button1 = Balkenknopf(QStringLiteral("Speichern >>"), Panel2, QStringLiteral("Button1"));
+  Button2 = Balkenknopf(QStringLiteral("Beenden"), Panel2, QStringLiteral("Button2"));
+  Button3 = Balkenknopf(QStringLiteral("Hilfe"), Panel2, QStringLiteral("Button3"));
 
   // The arrow keys step through the inputs in this order.
   Tabfolge_setzen({Edit1, ComboBox1, Edit3, DateEdit1, MaskEdit2, RxSpinEdit1});
