@@ -125,6 +125,8 @@ void TAnlegen::Button1Click() {
   messages::information(Erste_Einheit(Beschriftungen.slot(1)));
   Befehl_Neue_Wohnung();
   opt_speichern();
+  // However the flat dialog was closed, the main window shows the new house.
+  Titel_setzen();
 }
 
 void TAnlegen::Button2Click() {

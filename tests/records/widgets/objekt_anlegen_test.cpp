@@ -107,8 +107,10 @@ TEST_F(NewHouseDialogTest, CreatesTheHouseThenAsksForItsFirstFlatThenStoresTheOp
                                      "               für die Dateneingabe angelegt werden.  \n")}));
   EXPECT_EQ(answerer_.shown.at(0).kind, messages::Kind::Information);
   // The flat dialog opens for the new house, with no flat of the old one
-  // active, after this dialog has closed.
-  EXPECT_EQ(folge_, (QStringList{QStringLiteral("Neue_Wohnung Haus Sonnenweg / "), QStringLiteral("Datenbild")}));
+  // active, after this dialog has closed; then the main window shows the
+  // new house, however the flat dialog was left.
+  EXPECT_EQ(folge_, (QStringList{QStringLiteral("Neue_Wohnung Haus Sonnenweg / "), QStringLiteral("Titel"),
+                                 QStringLiteral("Datenbild")}));
   EXPECT_EQ(dateien(), QStringList{QStringLiteral("Haus Sonnenweg.kvd")});
   EXPECT_EQ(readFile(QStringLiteral("Haus Sonnenweg.kvd")).size(), 0);
   EXPECT_EQ(readFile(QStringLiteral("Haus Sonnenweg.sti")).size(), ObjektStammSatz::Size);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -16,6 +17,7 @@
 #include "records/core/datenhaltung.h"
 #include "records/core/objektdatei.h"
 #include "records/core/optionen.h"
+#include "records/widgets/loeschen.h"
 #include "records/widgets/objekt_anlegen.h"
 #include "records/widgets/objekt_stammdaten.h"
 #include "records/widgets/objekt_wechseln.h"
@@ -215,6 +217,42 @@ TEST_F(HouseCommandTest, SortMakesItsSafetyCopyFirstAndStopsWhenItFails) {
     EXPECT_EQ(Optionen.int32(Optionssatz::Automatische_Sicherung), 0);
     if (f.ziel_ist_datei) EXPECT_GE(answerer_.shown.size(), 3);  // question, backup failure, not sorted
   }
+}
+
+// The last house deleted from "Objekt löschen" while none is active: the
+// new-house dialog follows, and the house created there is the active one.
+TEST_F(HouseCommandTest, DeletingTheLastHouseLeadsToANewHouse) {
+  haus(QStringLiteral("Alt"), {QStringLiteral("EG")});
+  AktivesObjekt.clear();
+  AktiveWohnung.clear();
+  answerer_.script = {messages::Answer::Yes};
+  bool neu = false;
+  Im_neuen_Dialog("Tloeschen", [&](QDialog& d) {
+    auto& loeschen = static_cast<Tloeschen&>(d);
+    const QList<QListWidgetItem*> alt = loeschen.FileListBox1->findItems(QStringLiteral("Alt"), Qt::MatchStartsWith);
+    ASSERT_EQ(alt.size(), 1);
+    loeschen.FileListBox1->setCurrentItem(alt.first());
+    loeschen.FileListBox1Click();
+    Im_Dialog(*anlegen_, [&] {
+      QTest::keyClicks(anlegen_->Edit1, QStringLiteral("Neu"));
+      // The first flat is left for later.
+      Im_neuen_Dialog("Tmieter", [](QDialog& m) { m.reject(); });
+      anlegen_->Button1->click();
+      neu = true;
+    });
+    loeschen.Button1->click();
+    loeschen.Button2->click();
+  });
+  fenster_->Objektlschen1Click();
+
+  EXPECT_TRUE(neu);
+  const QStringList haeuser =
+      QDir(Datenordner)
+          .entryList({QStringLiteral("*.kvd"), QStringLiteral("*.sti"), QStringLiteral("*.Bew")}, QDir::Files,
+                     QDir::Name);
+  EXPECT_EQ(haeuser, (QStringList{QStringLiteral("Neu.kvd"), QStringLiteral("Neu.sti")}));
+  EXPECT_EQ(AktivesObjekt, QStringLiteral("Neu"));
+  EXPECT_EQ(status(), QStringLiteral("  Aktives Objekt:  Neu >>> Wohnung: "));
 }
 
 }  // namespace
