@@ -1,16 +1,25 @@
 // Mahnwart: shows what falls due today, then ends or waits for the user.
-#include <QApplication>
+// The due scan needs neither the display nor the window libraries: they are
+// loaded only when something is due.
 #include <QLocale>
+#include <cstdio>
 
 #include "records/core/datenhaltung.h"
-#include "watcher/widgets/anzeigefenster.h"
+#include "watcher/core/waechter.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-  Datenordner = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-  // The scan runs before the message loop; when it says the run is over,
-  // the loop is never entered (a quit before exec() would be lost).
-  if (!waechter::Waechter_starten(QDate::currentDate())) return 0;
-  return app.exec();
+  Datenordner = waechter::Programmordner();
+  const QDate heute = QDate::currentDate();
+  waechter::opt_lesen();
+  const QList<waechter::Faelliges> eintraege = waechter::Faellige_Eintraege(heute);
+  if (waechter::Laufende_bestimmen(eintraege) == waechter::Laufende::Sofort_beenden) return 0;
+  using Zeigen = int (*)(int*, char**, const QString&, const QDate&, const QList<waechter::Faelliges>&);
+  const auto zeigen =
+      reinterpret_cast<Zeigen>(waechter::Teil_laden(QStringLiteral("Mahnwart_Fenster"), "Fenster_zeigen"));
+  if (!zeigen) {
+    std::fputs("Mahnwart: Mahnwart_Fenster konnte nicht geladen werden.\n", stderr);
+    return 1;
+  }
+  return zeigen(&argc, argv, Datenordner, heute, eintraege);
 }

@@ -2,8 +2,11 @@
 
 #include "platform/core/programme.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QSaveFile>
 #include <cstring>
 
@@ -11,6 +14,7 @@
 #include "platform/core/dates.h"
 #include "platform/core/files.h"
 #include "platform/core/record.h"
+#include "platform/core/record_file.h"
 #include "records/core/datenhaltung.h"
 #include "records/core/hausdateien.h"
 #include "records/core/objektdatei.h"
@@ -31,18 +35,12 @@ std::optional<QDate> gespeichertesDatum(const char* feld, int laenge) {
   return dates::parse(feld + 1, kurztextLength(feld, laenge));
 }
 
-// The whole file; a file that cannot be opened reads as empty.
-QByteArray lesen(const QString& pfad) {
-  QFile f(pfad);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  return f.readAll();
-}
-
 void Buchungen(const QString& objekt, const QDate& heute, QList<Faelliges>& out) {
-  const QByteArray daten = lesen(files::resolve(Datenordner, objekt + QStringLiteral(".kvd")));
-  const qsizetype n = daten.size() / Objektsatz::Size;
-  for (qsizetype i = 0; i < n; ++i) {
-    const char* satz = daten.constData() + i * Objektsatz::Size;
+  // Mapped, not copied: the scan reads one field of most records. A file
+  // that cannot be opened reads as empty.
+  const RecordScan daten(files::resolve(Datenordner, objekt + QStringLiteral(".kvd")), Objektsatz::Size);
+  for (qint64 i = 0; i < daten.count(); ++i) {
+    const char* satz = daten.record(i);
     // Only bookings whose due date the user asked to be watched.
     if (readInt32(satz, Objektsatz::Termin_ueberwacht) != 1) continue;
     const char* feld = satz + Objektsatz::Termindatum.offset;
@@ -66,10 +64,9 @@ bool terminOhneDatum(const QString& datum) { return datum <= QLatin1String(dates
 
 void Termine(const QDate& heute, QList<Faelliges>& out) {
   if (!files::existsAnyCase(Datenordner, QStringLiteral("Termin.trm"))) return;
-  const QByteArray daten = lesen(files::resolve(Datenordner, QStringLiteral("Termin.trm")));
-  const qsizetype n = daten.size() / TerminSatz::Size;
-  for (qsizetype i = 0; i < n; ++i) {
-    const char* satz = daten.constData() + i * TerminSatz::Size;
+  const RecordScan daten(files::resolve(Datenordner, QStringLiteral("Termin.trm")), TerminSatz::Size);
+  for (qint64 i = 0; i < daten.count(); ++i) {
+    const char* satz = daten.record(i);
     const QString datum = readText(satz, TerminSatz::Datum);
     if (terminOhneDatum(datum)) continue;
     const auto d = dates::parse(datum);
@@ -191,6 +188,29 @@ bool Stildatei_schreiben(const QString& name) {
   if (!files::openRewrite(out)) return false;
   out.write(cp1252::encode(name));
   return files::commitRewrite(out);
+}
+
+QString Programmordner() {
+  // What the application object would answer, before there is one.
+  const QFileInfo programm(QStringLiteral("/proc/self/exe"));
+  QString ordner;
+  if (programm.exists() && programm.isSymLink())
+    ordner = QFileInfo(programm.canonicalFilePath()).path();
+  else if (QCoreApplication::instance())
+    ordner = QCoreApplication::applicationDirPath();
+  else
+    ordner = QDir::currentPath();
+  return ordner + QLatin1Char('/');
+}
+
+QFunctionPointer Teil_laden(const QString& name, const char* einstieg) {
+  for (const QString& ordner : {Programmordner(), QStringLiteral(DOMIVO_TEILEORDNER "/")}) {
+    QLibrary teil(ordner + name);
+    // A loaded part stays loaded: what it created lives on after `teil`.
+    if (!teil.load()) continue;
+    if (const QFunctionPointer f = teil.resolve(einstieg)) return f;
+  }
+  return nullptr;
 }
 
 QString Startfehlertext(int code) { return ::Startfehlertext(code); }

@@ -61,6 +61,15 @@ QString Stildatei_lesen();
 // Writes `name` as the whole content, without a line end.
 bool Stildatei_schreiben(const QString& name);
 
+// The folder of the running program file, links resolved (the data folder
+// of the watcher), with a closing slash; read without an application object.
+QString Programmordner();
+
+// The entry `einstieg` of the watcher's part `name` (a library of its own,
+// so that its libraries load only when it is needed), from the program's
+// folder, else from where the build put it; null when neither loads.
+QFunctionPointer Teil_laden(const QString& name, const char* einstieg);
+
 // What "Ändern" shows for a start error of the change program; empty for
 // codes without a text.
 QString Startfehlertext(int code);

@@ -9,7 +9,6 @@
 #include <QFrame>
 #include <QProcess>
 #include <QScreen>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "platform/core/files.h"
@@ -118,7 +117,6 @@ Tanzeigen::Tanzeigen(QWidget* parent)
   connect(Button3, &QPushButton::clicked, this, &Tanzeigen::Button3Click);
   connect(Button4, &QPushButton::clicked, this, &Tanzeigen::Button4Click);
 
-  klang_.setParent(this);
   setMinimumSize(331, 365);
   FormCreate();
 }
@@ -176,8 +174,9 @@ void Tanzeigen::style_speichern() {
 void Tanzeigen::hupen() {
   const QString pfad = files::resolve(Datenordner, QStringLiteral("termin.wav"));
   if (!QFileInfo(pfad).isFile()) return;
-  klang_.setSource(QUrl::fromLocalFile(pfad));
-  klang_.play();
+  using Spielen = QObject* (*)(QObject * klang, QObject * eltern, const QString& datei);
+  static const auto spielen = reinterpret_cast<Spielen>(Teil_laden(QStringLiteral("Mahnwart_Klang"), "Klang_spielen"));
+  if (spielen) klang_ = spielen(klang_, this, pfad);
 }
 
 void Tanzeigen::opt_lesen() { waechter::opt_lesen(); }
@@ -238,11 +237,14 @@ void auf_Naechster_warten() {
 }
 
 bool Waechter_starten(const QDate& heute) {
+  waechter::opt_lesen();
+  return Waechter_zeigen(heute, Faellige_Eintraege(heute));
+}
+
+bool Waechter_zeigen(const QDate& heute, const QList<Faelliges>& eintraege) {
   Fenster_erzeugt = 0;
   Termin_angezeigt = 0;
   Naechster_Signal = 0;
-  waechter::opt_lesen();
-  const QList<Faelliges> eintraege = Faellige_Eintraege(heute);
   const QString titel = Fenstertitel(heute);
   for (const Faelliges& e : eintraege) {
     if (Fenster_erzeugt == 0) {

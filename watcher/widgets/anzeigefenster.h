@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QSoundEffect>
 #include <QWidget>
 
 #include "watcher/core/waechter.h"
@@ -32,6 +31,8 @@ class Tanzeigen : public QWidget {
   void Daten_setzen();
   void style_lesen();
   void style_speichern();
+  // Plays "termin.wav" of the data folder when it exists; the sound part and
+  // its audio libraries are loaded only then.
   void hupen();
   void opt_lesen();
   void opt_speichern();
@@ -68,7 +69,8 @@ class Tanzeigen : public QWidget {
 
  private:
   void Knoepfe_legen();
-  QSoundEffect klang_;
+  // The sound, created by the sound part on the first play.
+  QPointer<QObject> klang_;
   QPointer<TForm15> dialog_;
 };
 
@@ -85,5 +87,7 @@ void auf_Naechster_warten();
 // The whole run for `heute`: settings, scan, one item after the other.
 // True when the program must go on in its message loop afterwards.
 bool Waechter_starten(const QDate& heute);
+// The run once settings and scan are done: `eintraege` one after the other.
+bool Waechter_zeigen(const QDate& heute, const QList<Faelliges>& eintraege);
 
 }  // namespace waechter

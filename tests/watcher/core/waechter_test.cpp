@@ -1,5 +1,6 @@
 #include "watcher/core/waechter.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include "records/core/datenhaltung.h"
@@ -119,6 +120,38 @@ TEST_F(WaechterTest, HowTheRunEnds) {
     writeFile("Termin.trm", Termin(u"N", fall.termin ? u"15.03.2027" : u"01.03.2027", 0));
     EXPECT_EQ(waechter::Laufende_bestimmen(waechter::Faellige_Eintraege(kHeute)), fall.ende);
   }
+}
+
+TEST_F(WaechterTest, OnlyWholeRecordsOfAFileAreScanned) {
+  const QByteArray faellig = Buchung(u"W", u"15.03.2027", 0);
+  struct Fall {
+    const char* name;
+    QByteArray buchungen, termine;
+    QStringList gezeigt;
+  } const faelle[] = {
+      {"empty files", QByteArray(), QByteArray(), {}},
+      {"a part of a record behind the last",
+       faellig + faellig.left(400),
+       Termin(u"N", u"15.03.2027", 0).left(850),
+       {"Haus:W"}},
+      {"less than one record", faellig.left(1999), QByteArray(10, 'x'), {}},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    writeFile("Haus.kvd", fall.buchungen);
+    writeFile("Termin.trm", fall.termine);
+    EXPECT_EQ(Gezeigt(waechter::Faellige_Eintraege(kHeute)), fall.gezeigt);
+  }
+}
+
+TEST(Programmordner, TheFolderOfTheRunningProgram) {
+  EXPECT_EQ(waechter::Programmordner(), QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+}
+
+TEST(Teil_laden, AnEntryOfAPartOrNull) {
+  EXPECT_NE(waechter::Teil_laden(QStringLiteral("Mahnwart_Klang"), "Klang_spielen"), nullptr);
+  EXPECT_EQ(waechter::Teil_laden(QStringLiteral("Mahnwart_Klang"), "Kein_Einstieg"), nullptr);
+  EXPECT_EQ(waechter::Teil_laden(QStringLiteral("Kein_Teil"), "Klang_spielen"), nullptr);
 }
 
 TEST(Fenstertitel, WeekdayAndDate) {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include "platform/widgets/styles.h"
 #include "records/core/datenhaltung.h"
@@ -156,6 +157,37 @@ TEST_F(TanzeigenTest, AFreshDomivoRecordKeepsUsableFontsAndColours) {
   EXPECT_EQ(f.Label1->font().pointSize(), 5);
   EXPECT_GT(f.Label3->font().pointSize(), 0);
   EXPECT_EQ(f.Label3->palette().color(QPalette::WindowText), vorher);
+}
+
+// A short silent WAV file.
+QByteArray Wavdatei() {
+  const QByteArray daten(1600, '\0');
+  QByteArray kopf;
+  const auto zahl = [&kopf](quint32 wert, int bytes) {
+    for (int i = 0; i < bytes; ++i) kopf.append(char(wert >> (8 * i) & 0xFF));
+  };
+  kopf += "RIFF";
+  zahl(36 + daten.size(), 4);
+  kopf += "WAVEfmt ";
+  zahl(16, 4), zahl(1, 2), zahl(1, 2), zahl(8000, 4), zahl(16000, 4), zahl(2, 2), zahl(16, 2);
+  kopf += "data";
+  zahl(daten.size(), 4);
+  return kopf + daten;
+}
+
+TEST_F(TanzeigenTest, TheSoundIsLoadedOnlyWhenThereIsOneToPlay) {
+  Tanzeigen f;
+  f.hupen();
+  EXPECT_EQ(f.findChild<QObject*>(QStringLiteral("klang")), nullptr);
+
+  writeFile("termin.wav", Wavdatei());
+  f.hupen();
+  QObject* klang = f.findChild<QObject*>(QStringLiteral("klang"));
+  ASSERT_NE(klang, nullptr);
+  EXPECT_STREQ(klang->metaObject()->className(), "QSoundEffect");
+  EXPECT_EQ(klang->property("source").toUrl(), QUrl::fromLocalFile(path("termin.wav")));
+  f.hupen();  // the same sound plays again
+  EXPECT_EQ(f.findChildren<QObject*>(QStringLiteral("klang")).size(), 1);
 }
 
 TEST_F(TanzeigenTest, ChangeProgramStartsOnlyWhenItCanRun) {
