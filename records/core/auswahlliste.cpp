@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <numeric>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -31,10 +32,8 @@ QString ohne_umlaute(const QString& gefaltet) {
 
 // QString::compare of two texts (UTF-16 code units in order), without the
 // calls: the sort compares long common beginnings millions of times.
-int vergleichen(const QString& a, const QString& b) {
-  const char16_t* pa = reinterpret_cast<const char16_t*>(a.constData());
-  const char16_t* pb = reinterpret_cast<const char16_t*>(b.constData());
-  const qsizetype n = std::min(a.size(), b.size());
+int vergleichen(const char16_t* pa, qsizetype na, const char16_t* pb, qsizetype nb) {
+  const qsizetype n = std::min(na, nb);
   qsizetype i = 0;
   for (; i + 4 <= n; i += 4) {
     quint64 x, y;
@@ -44,8 +43,12 @@ int vergleichen(const QString& a, const QString& b) {
   }
   for (; i < n; ++i)
     if (pa[i] != pb[i]) return int(pa[i]) - int(pb[i]);
-  return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+  return na < nb ? -1 : na > nb ? 1 : 0;
 }
+
+const char16_t* zeichen(const QString& text) { return reinterpret_cast<const char16_t*>(text.constData()); }
+
+int vergleichen(const QString& a, const QString& b) { return vergleichen(zeichen(a), a.size(), zeichen(b), b.size()); }
 
 // The case folding of a Latin-1 letter: capitals A-Z, À-Ö and Ø-Þ take the
 // small letter 32 places on; µ folds outside Latin-1 and is left to Qt.
@@ -101,28 +104,49 @@ bool Deutsch_vor(const QString& a, const QString& b) {
 namespace {
 
 // Sorts `werte` and their folded keys beside them in German order, each
-// value's key built once; false when no value moved.
+// value's key built once; false when no value moved. The first keys of all
+// values lie in one array and the sort moves small entries, so that a
+// comparison reads two places of memory, not six.
 bool ordnen(QStringList& werte, QStringList& gefaltet) {
-  const size_t n = size_t(werte.size());
-  std::vector<Deutscher_Sortierschluessel> schluessel;
-  schluessel.reserve(n);
-  for (size_t i = 0; i < n; ++i) schluessel.emplace_back(werte[qsizetype(i)], gefaltet[qsizetype(i)]);
-  std::vector<quint32> folge(n);
-  std::iota(folge.begin(), folge.end(), 0u);
+  struct Eintrag {
+    quint32 anfang, laenge;  // the key in `grund`
+    quint32 index;           // the place of arrival
+  };
+  const qsizetype n = werte.size();
+  std::vector<char16_t> grund;
+  grund.reserve(size_t(std::accumulate(gefaltet.cbegin(), gefaltet.cend(), qsizetype(0),
+                                       [](qsizetype summe, const QString& g) { return summe + g.size() + 1; })));
+  std::vector<Eintrag> folge;
+  folge.reserve(size_t(n));
+  for (qsizetype i = 0; i < n; ++i) {
+    const size_t anfang = grund.size();
+    for (char16_t c : std::u16string_view(zeichen(gefaltet[i]), size_t(gefaltet[i].size()))) {
+      switch (c) {
+        case u'ä': grund.push_back(u'a'); break;
+        case u'ö': grund.push_back(u'o'); break;
+        case u'ü': grund.push_back(u'u'); break;
+        case u'ß': grund.insert(grund.end(), {u's', u's'}); break;
+        default: grund.push_back(c); break;
+      }
+    }
+    folge.push_back({quint32(anfang), quint32(grund.size() - anfang), quint32(i)});
+  }
   // Two values of one list never fold alike, so their keys never tie; the
   // place of arrival decides all the same, as in a stable sort.
-  const auto vor = [&](quint32 a, quint32 b) {
-    const int c = reihenfolge(schluessel[a], schluessel[b]);
-    return c != 0 ? c < 0 : a < b;
+  const auto vor = [&](const Eintrag& a, const Eintrag& b) {
+    int c = vergleichen(grund.data() + a.anfang, a.laenge, grund.data() + b.anfang, b.laenge);
+    if (c == 0) c = vergleichen(gefaltet[a.index], gefaltet[b.index]);
+    if (c == 0) c = vergleichen(werte[b.index], werte[a.index]);
+    return c != 0 ? c < 0 : a.index < b.index;
   };
   if (std::is_sorted(folge.begin(), folge.end(), vor)) return false;
   std::sort(folge.begin(), folge.end(), vor);
   QStringList w, g;
-  w.reserve(qsizetype(n));
-  g.reserve(qsizetype(n));
-  for (quint32 i : folge) {
-    w.append(std::move(schluessel[i].wert));
-    g.append(std::move(schluessel[i].gefaltet));
+  w.reserve(n);
+  g.reserve(n);
+  for (const Eintrag& e : folge) {
+    w.append(werte[e.index]);
+    g.append(gefaltet[e.index]);
   }
   werte = std::move(w);
   gefaltet = std::move(g);
@@ -158,6 +182,7 @@ bool Auswahlliste::aufnehmen(const QString& wert) {
 
 qsizetype Auswahlliste::alle_aufnehmen(const QStringList& werte, bool einsortieren) {
   QStringList neu, neu_gefaltet;
+  schluessel_.reserve(schluessel_.size() + werte.size());  // one growth for the batch, not one per doubling
   for (const QString& wert : werte) {
     if (!aufnehmbar(wert)) continue;
     QString schluessel = Auswahlschluessel(wert);
