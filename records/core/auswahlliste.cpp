@@ -2,31 +2,39 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <numeric>
 #include <string_view>
 #include <vector>
 
 namespace {
 
-// `gefaltet` with umlauts and ß written out as their base letters; most
-// texts have none and share the folded text.
-QString ohne_umlaute(const QString& gefaltet) {
-  const char16_t* const anfang = reinterpret_cast<const char16_t*>(gefaltet.constData());
-  const char16_t* const ende = anfang + gefaltet.size();
-  const auto umlaut = [](char16_t c) { return c == u'ä' || c == u'ö' || c == u'ü' || c == u'ß'; };
-  const char16_t* erster = std::find_if(anfang, ende, umlaut);
-  if (erster == ende) return gefaltet;
-  QString out(gefaltet.size() + std::count(erster, ende, u'ß'), Qt::Uninitialized);
-  char16_t* q = std::copy(anfang, erster, reinterpret_cast<char16_t*>(out.data()));
-  for (const char16_t* p = erster; p != ende; ++p) {
-    switch (*p) {
-      case u'ä': *q++ = u'a'; break;
-      case u'ö': *q++ = u'o'; break;
-      case u'ü': *q++ = u'u'; break;
-      case u'ß': *q++ = u's', *q++ = u's'; break;
-      default: *q++ = *p; break;
+const char16_t* zeichen(const QString& text) { return reinterpret_cast<const char16_t*>(text.constData()); }
+
+// Writes the folded text `gefaltet` to `aus` with umlauts and ß written out
+// as their base letters; returns the end.
+template <typename Aus>
+Aus grundform_schreiben(std::u16string_view gefaltet, Aus aus) {
+  for (char16_t c : gefaltet) {
+    switch (c) {
+      case u'ä': *aus++ = u'a'; break;
+      case u'ö': *aus++ = u'o'; break;
+      case u'ü': *aus++ = u'u'; break;
+      case u'ß': *aus++ = u's', *aus++ = u's'; break;
+      default: *aus++ = c; break;
     }
   }
+  return aus;
+}
+
+// The base form of a folded text; most texts have no umlaut and share the
+// folded text.
+QString ohne_umlaute(const QString& gefaltet) {
+  const std::u16string_view text(zeichen(gefaltet), size_t(gefaltet.size()));
+  const auto umlaut = [](char16_t c) { return c == u'ä' || c == u'ö' || c == u'ü' || c == u'ß'; };
+  if (std::none_of(text.begin(), text.end(), umlaut)) return gefaltet;
+  QString out(gefaltet.size() + std::count(text.begin(), text.end(), u'ß'), Qt::Uninitialized);
+  grundform_schreiben(text, reinterpret_cast<char16_t*>(out.data()));
   return out;
 }
 
@@ -45,8 +53,6 @@ int vergleichen(const char16_t* pa, qsizetype na, const char16_t* pb, qsizetype 
     if (pa[i] != pb[i]) return int(pa[i]) - int(pb[i]);
   return na < nb ? -1 : na > nb ? 1 : 0;
 }
-
-const char16_t* zeichen(const QString& text) { return reinterpret_cast<const char16_t*>(text.constData()); }
 
 int vergleichen(const QString& a, const QString& b) { return vergleichen(zeichen(a), a.size(), zeichen(b), b.size()); }
 
@@ -120,15 +126,8 @@ bool ordnen(QStringList& werte, QStringList& gefaltet) {
   folge.reserve(size_t(n));
   for (qsizetype i = 0; i < n; ++i) {
     const size_t anfang = grund.size();
-    for (char16_t c : std::u16string_view(zeichen(gefaltet[i]), size_t(gefaltet[i].size()))) {
-      switch (c) {
-        case u'ä': grund.push_back(u'a'); break;
-        case u'ö': grund.push_back(u'o'); break;
-        case u'ü': grund.push_back(u'u'); break;
-        case u'ß': grund.insert(grund.end(), {u's', u's'}); break;
-        default: grund.push_back(c); break;
-      }
-    }
+    grundform_schreiben(std::u16string_view(zeichen(gefaltet[i]), size_t(gefaltet[i].size())),
+                        std::back_inserter(grund));
     folge.push_back({quint32(anfang), quint32(grund.size() - anfang), quint32(i)});
   }
   // Two values of one list never fold alike, so their keys never tie; the
