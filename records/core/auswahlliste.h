@@ -17,10 +17,19 @@ class Auswahlliste : public QAbstractListModel {
 
   // True when the value was added.
   bool aufnehmen(const QString& wert);
+  // Takes each value as aufnehmen does, in their order, and shows the batch
+  // in one step: appended behind the list, or, with `einsortieren` or in a
+  // sorted list, with the whole list sorted (one reset; `einsortieren`
+  // sorts even when nothing is added). Returns the number of values added.
+  qsizetype alle_aufnehmen(const QStringList& werte, bool einsortieren = false);
   bool enthaelt(const QString& wert) const;
   void leeren();
   // German order: without letter case, umlauts beside their base letters.
+  // Each value's key is built once; nothing is signalled when no value moves.
   void sortieren();
+  // This list := the values of quelle in their order (sorted, when this
+  // list is), in one step.
+  void uebernehmen(const Auswahlliste& quelle);
   const QStringList& werte() const { return werte_; }
   int size() const { return int(werte_.size()); }
 
@@ -29,11 +38,28 @@ class Auswahlliste : public QAbstractListModel {
 
  private:
   QStringList werte_;
+  QStringList gefaltet_;  // Auswahlschluessel of each value, shared with schluessel_
   QSet<QString> schluessel_;
   bool sortiert_ = false;
 };
 
-// The key under which two spellings count as one value.
+// The key under which two spellings count as one value: the text case-folded
+// (QString::toCaseFolded).
 QString Auswahlschluessel(const QString& wert);
+
+// A text's place in German order, built once so that comparing two texts
+// builds nothing: case-folded with umlauts and ß as their base letters,
+// then case-folded, then the text itself in reverse ("Mull" before "Müll",
+// lower case before upper case), a fixed order of any two different texts.
+struct Deutscher_Sortierschluessel {
+  explicit Deutscher_Sortierschluessel(const QString& wert);
+  // `gefaltet` is Auswahlschluessel(wert), when it is known already.
+  Deutscher_Sortierschluessel(const QString& wert, const QString& gefaltet);
+  QString gefaltet;
+  QString grundform;
+  QString wert;
+  bool operator<(const Deutscher_Sortierschluessel& b) const;
+};
+
 // German sort order of two texts (dictionary order: "ä" sorts as "a").
 bool Deutsch_vor(const QString& a, const QString& b);

@@ -2,10 +2,12 @@
 
 #include <QDate>
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <string_view>
-#include <unordered_set>
+#include <vector>
 
 #include "platform/core/dates.h"
 #include "platform/core/files.h"
@@ -33,10 +35,52 @@ namespace {
   for (QString* t : {&Jahr_min, &Jahr_max, &Datum_erstes, &Datum_letztes, &Gemerktes_Objekt}) t->clear();
 });
 
+// The stored texts a scan has met, by their bytes in the mapped file: open
+// addressing in one array, so that a house's thousands of values cost no
+// allocation each. Empty texts are never asked for.
+class Gesehene_Texte {
+ public:
+  // True when `text` had not been met.
+  bool einfuegen(std::string_view text) {
+    if ((anzahl_ + 1) * 2 > plaetze_.size()) wachsen();
+    const size_t streuwert = std::hash<std::string_view>{}(text);
+    const size_t maske = plaetze_.size() - 1;
+    for (size_t i = streuwert & maske;; i = (i + 1) & maske) {
+      Platz& p = plaetze_[i];
+      if (p.text.empty()) {
+        p = {text, streuwert};
+        ++anzahl_;
+        return true;
+      }
+      if (p.streuwert == streuwert && p.text == text) return false;
+    }
+  }
+
+ private:
+  struct Platz {
+    std::string_view text;  // empty: free
+    size_t streuwert = 0;
+  };
+  void wachsen() {
+    std::vector<Platz> alt(std::max<size_t>(plaetze_.size() * 2, 256));
+    alt.swap(plaetze_);
+    const size_t maske = plaetze_.size() - 1;
+    for (const Platz& p : alt) {
+      if (p.text.empty()) continue;
+      size_t i = p.streuwert & maske;
+      while (!plaetze_[i].text.empty()) i = (i + 1) & maske;
+      plaetze_[i] = p;
+    }
+  }
+  std::vector<Platz> plaetze_;  // a power of two, at most half full
+  size_t anzahl_ = 0;
+};
+
 // Feeds one text field of every record into a pick list. A booking file
 // repeats its values many times over, so each distinct stored text is
-// decoded and offered to the list once per scan; the same bytes always give
-// the same value, which the list would refuse the second time anyway.
+// decoded once per scan; the same bytes always give the same value, which
+// the list would refuse the second time anyway. The values reach the list
+// in one step when the scan is done (abgeben), sorted in or in file order.
 class Feldsammler {
  public:
   Feldsammler(TextField feld, Auswahlliste& liste) : feld_(feld), liste_(&liste) {}
@@ -44,14 +88,20 @@ class Feldsammler {
   void aufnehmen(const char* satz) {
     const char* f = satz + feld_.offset;
     const std::string_view gespeichert(f + 1, size_t(kurztextLength(f, feld_.length)));
-    if (gespeichert.empty() || !gesehen_.insert(gespeichert).second) return;
-    liste_->aufnehmen(readKurztext(f, feld_.length));
+    if (gespeichert.empty() || !gesehen_.einfuegen(gespeichert)) return;
+    neu_.append(readKurztext(f, feld_.length));
+  }
+
+  void abgeben(bool einsortieren) {
+    liste_->alle_aufnehmen(neu_, einsortieren);
+    neu_.clear();
   }
 
  private:
   TextField feld_;
   Auswahlliste* liste_;
-  std::unordered_set<std::string_view> gesehen_;  // points into the scanned file
+  Gesehene_Texte gesehen_;  // points into the scanned file
+  QStringList neu_;
 };
 
 // The booking date of a record, when it converts.
@@ -104,7 +154,17 @@ bool buchungen_lesen(const QString& objekt, Jeder jeder, Fertig fertig) {
   return true;
 }
 
-void suchlisten_aus(const QString& objekt) {
+// The search dialog's lists that show their values sorted.
+std::array<Auswahlliste*, 4> sortierte_suchlisten() {
+  Suchdialog_Listen& l = TForm9_Listen;
+  return {&l.ListBox1, &l.ListBox2, &l.ListBox3, &l.ListBox4};
+}
+
+// Adds the values of `objekt` to the search dialog's lists, behind what
+// they hold; `einsortieren` sorts the sorted ones in as well, else the
+// caller sorts them once all its houses are read. False when the house has
+// no booking file that can be read.
+bool suchlisten_aus(const QString& objekt, bool einsortieren) {
   Suchdialog_Listen& l = TForm9_Listen;
   Feldsammler sammler[] = {
       {Objektsatz::Wohnung, l.ListBox1},     {Objektsatz::Rubrik, l.ListBox2},
@@ -120,19 +180,15 @@ void suchlisten_aus(const QString& objekt) {
         if (const auto datum = buchungsdatum(satz)) jahre.aufnehmen(*datum);
       },
       [](qint64 anzahl) { Objektsaetze += qint32(anzahl); });
-  if (!gelesen) return;
+  if (!gelesen) return false;
   jahre.anwenden();
-  for (Auswahlliste* sortiert : {&l.ListBox1, &l.ListBox2, &l.ListBox3, &l.ListBox4}) sortiert->sortieren();
-  Liste_uebernehmen(TForm5_ListBox1, l.ListBox2);
+  for (size_t i = 0; i < std::size(sammler); ++i) sammler[i].abgeben(einsortieren && i < 4);
+  return true;
 }
 
 }  // namespace
 
-void Liste_uebernehmen(Auswahlliste& ziel, const Auswahlliste& quelle) {
-  if (&ziel == &quelle) return;
-  ziel.leeren();
-  for (const QString& wert : quelle.werte()) ziel.aufnehmen(wert);
-}
+void Liste_uebernehmen(Auswahlliste& ziel, const Auswahlliste& quelle) { ziel.uebernehmen(quelle); }
 
 void Objektwerte_sammeln() {
   Objektsaetze = 0;
@@ -172,16 +228,25 @@ void Objektwerte_sammeln() {
         if (erster) Datum_erstes = readText(erster, Objektsatz::Datum);
         if (letzter) Datum_letztes = readText(letzter, Objektsatz::Datum);
       });
+  wohnungen.abgeben(false);
   jahre.anwenden();
 }
 
-void Suchlisten_fuellen() { suchlisten_aus(AktivesObjekt); }
+void Suchlisten_fuellen() {
+  if (suchlisten_aus(AktivesObjekt, true)) Liste_uebernehmen(TForm5_ListBox1, TForm9_Listen.ListBox2);
+}
 
 void Suchlisten_alle_Objekte() {
   Gemerktes_Objekt = AktivesObjekt;
   // Each house is read by its name; the active house stays the one the
-  // title and every other command work on.
-  for (const QString& objekt : Objektnamen()) suchlisten_aus(objekt);
+  // title and every other command work on. The lists are sorted once, when
+  // every house is in: sorting after each house would cost the square of
+  // the houses.
+  bool gelesen = false;
+  for (const QString& objekt : Objektnamen()) gelesen = suchlisten_aus(objekt, false) || gelesen;
+  if (!gelesen) return;
+  for (Auswahlliste* liste : sortierte_suchlisten()) liste->sortieren();
+  Liste_uebernehmen(TForm5_ListBox1, TForm9_Listen.ListBox2);
 }
 
 void Auswahllisten_fuellen() {
@@ -207,8 +272,8 @@ void Auswahllisten_fuellen() {
       [](qint64) {});
   jahre.anwenden();
 
-  // Sorted first: the copies then come out sorted as well.
-  for (Auswahlliste* liste : e.alle()) liste->sortieren();
+  // Sorted in: the copies then come out sorted as well.
+  for (Feldsammler& s : sammler) s.abgeben(true);
   Liste_uebernehmen(e.ListBox8, e.ListBox6);
   Liste_uebernehmen(e.ListBox9, e.ListBox7);
   Liste_uebernehmen(TForm13_Listen.ListBox8, e.ListBox6);

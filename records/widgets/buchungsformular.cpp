@@ -505,7 +505,7 @@ void TBuchungsformular::Belegliste_auffrischen() {
 
 void TBuchungsformular::Wohnungsliste_fuellen() {
   listen_.ListBox1.leeren();
-  for (const QString& w : Wohnungen_lesen()) listen_.ListBox1.aufnehmen(w);
+  listen_.ListBox1.alle_aufnehmen(Wohnungen_lesen());
 }
 
 void TBuchungsformular::Pick(QListView* liste, const QModelIndex& index, QLineEdit* ziel, QWidget* weiter) {

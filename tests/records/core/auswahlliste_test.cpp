@@ -1,8 +1,55 @@
 #include <gtest/gtest.h>
 
+#include <QObject>
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "records/core/auswahlliste.h"
 
 namespace {
+
+QStringList texte(std::initializer_list<const char*> werte) {
+  QStringList out;
+  for (const char* w : werte) out << QString::fromUtf8(w);
+  return out;
+}
+
+std::string zeile(const QStringList& werte) { return werte.join(QStringLiteral(" | ")).toStdString(); }
+
+// The German order as it was first written: both keys built with Qt's own
+// folding for every comparison, each value inserted behind its equals.
+bool alt_vor(const QString& a, const QString& b) {
+  const auto grund = [](const QString& w) {
+    QString out;
+    for (QChar c : w.toCaseFolded()) {
+      if (c == u'ä')
+        out += u'a';
+      else if (c == u'ö')
+        out += u'o';
+      else if (c == u'ü')
+        out += u'u';
+      else if (c == u'ß')
+        out += QStringLiteral("ss");
+      else
+        out += c;
+    }
+    return out;
+  };
+  if (const int c = grund(a).compare(grund(b))) return c < 0;
+  if (const int d = a.toCaseFolded().compare(b.toCaseFolded())) return d < 0;
+  return a.compare(b) > 0;
+}
+
+QStringList alt_einzeln_einsortiert(const QStringList& werte) {
+  QStringList out, gefaltet;
+  for (const QString& w : werte) {
+    if (w.isEmpty() || w == QLatin1String(" ") || gefaltet.contains(w.toCaseFolded())) continue;
+    gefaltet << w.toCaseFolded();
+    out.insert(std::upper_bound(out.begin(), out.end(), w, alt_vor) - out.begin(), w);
+  }
+  return out;
+}
 
 TEST(PickList, TakesEachValueOnceInItsFirstSpelling) {
   Auswahlliste liste;
@@ -45,6 +92,106 @@ TEST(PickList, SortedListKeepsEveryNewValueInOrder) {
   for (const char* w : {"Müll", "mull", "Ofen", "zaun", "Äpfel"}) liste.aufnehmen(QString::fromUtf8(w));
   EXPECT_EQ(liste.werte(),
             (QStringList{"Abwasser", QStringLiteral("Äpfel"), "mull", QStringLiteral("Müll"), "Ofen", "Zaun"}));
+}
+
+// Every way a list is sorted gives the order of the one-by-one insertion
+// with keys built per comparison, whatever the values.
+TEST(PickList, BatchSortGivesTheOrderOfOneByOneInsertion) {
+  const struct {
+    const char* name;
+    QStringList werte;
+    QStringList erwartet;  // empty: only against the one-by-one insertion
+  } faelle[] = {
+      {"umlauts beside their base letters",
+       texte({"Übergabe", "Ufer", "uber", "Öl", "Ol", "ol", "Ärger", "Arger", "arg", "Ärgernis", "Zaun"}),
+       texte({"arg", "Arger", "Ärger", "Ärgernis", "Ol", "Öl", "uber", "Übergabe", "Ufer", "Zaun"})},
+      {"ß as ss", texte({"Straßen", "Strasse", "Straße", "STRASSE", "Stras", "Strassen", "Strasze"}),
+       texte({"Stras", "Strasse", "Straße", "Strassen", "Straßen", "Strasze"})},
+      {"case variants and ties", texte({"miete", "Miete", "MIETE", "Mieter", "MIETER", "mietE", "Miet", "MIET"}),
+       texte({"Miet", "miete", "Mieter"})},
+      {"digits as text", texte({"Wohnung 10", "Wohnung 2", "Wohnung 1", "10. OG", "2. OG", "EG", "1"}),
+       texte({"1", "10. OG", "2. OG", "EG", "Wohnung 1", "Wohnung 10", "Wohnung 2"})},
+      {"leading blanks", texte({" Zaun", "Zaun", "  Abwasser", "Abwasser", "  ", " ", "", "   a"}),
+       texte({"  ", "   a", "  Abwasser", " Zaun", "Abwasser", "Zaun"})},
+      {"Latin-1 capitals and letters beyond it",
+       texte({"Élan", "élan", "Elan", "Øl", "Þorn", "×", "µ-Filter", "Μ-Filter", "Œuvre", "œuvre", "Ÿsop", "€ Rücklage",
+              "Šaltl", "Ǆ", "ǅ", "ǆ", "ÿsop"}),
+       {}},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const QStringList alt = alt_einzeln_einsortiert(f.werte);
+    if (!f.erwartet.isEmpty()) {
+      EXPECT_EQ(zeile(alt), zeile(f.erwartet));
+    }
+
+    Auswahlliste einzeln;
+    einzeln.setSortiert(true);
+    for (const QString& w : f.werte) einzeln.aufnehmen(w);
+    Auswahlliste stapel;
+    stapel.alle_aufnehmen(f.werte, true);
+    Auswahlliste danach;
+    danach.alle_aufnehmen(f.werte);
+    danach.sortieren();
+    Auswahlliste rueckwaerts;  // the batch sort does not depend on the order of arrival
+    QStringList umgekehrt = f.werte;
+    std::reverse(umgekehrt.begin(), umgekehrt.end());
+    for (const QString& w : f.werte) rueckwaerts.aufnehmen(w);  // first spellings as above
+    rueckwaerts.alle_aufnehmen(umgekehrt, true);
+    for (const Auswahlliste* l : {&einzeln, &stapel, &danach, &rueckwaerts}) EXPECT_EQ(zeile(l->werte()), zeile(alt));
+    for (qsizetype i = 1; i < alt.size(); ++i) EXPECT_TRUE(Deutsch_vor(alt[i - 1], alt[i])) << alt[i].toStdString();
+  }
+}
+
+// The key folds every character as Qt does, alone and inside a text.
+TEST(PickList, KeyFoldsEveryCharacterAsQt) {
+  for (char32_t c = 1; c < 0x10000; ++c) {
+    if (QChar::isSurrogate(c)) continue;
+    const QString zeichen = QString(QChar(char16_t(c)));
+    for (const QString& text : QStringList{zeichen, QStringLiteral("Ab") + zeichen + QStringLiteral("Ö")}) {
+      if (Auswahlschluessel(text) != text.toCaseFolded()) ADD_FAILURE() << "U+" << std::hex << unsigned(c);
+    }
+  }
+  EXPECT_EQ(Auswahlschluessel(QStringLiteral("\U0001D400")), QStringLiteral("\U0001D400").toCaseFolded());
+}
+
+// A batch reaches a view in one step; a sort that moves nothing is not
+// signalled at all.
+TEST(PickList, BatchIsOneChangeOfTheModel) {
+  Auswahlliste liste;
+  int eingefuegt = 0, zurueckgesetzt = 0;
+  QObject::connect(&liste, &QAbstractItemModel::rowsInserted, [&](const QModelIndex&, int erste, int letzte) {
+    eingefuegt += 1;
+    EXPECT_EQ(letzte - erste + 1, 3);
+  });
+  QObject::connect(&liste, &QAbstractItemModel::modelReset, [&] { ++zurueckgesetzt; });
+
+  EXPECT_EQ(liste.alle_aufnehmen(texte({"Zaun", "zaun", "Abwasser", " ", "Müll"})), 3);
+  EXPECT_EQ(eingefuegt, 1);
+  EXPECT_EQ(zurueckgesetzt, 0);
+  EXPECT_EQ(zeile(liste.werte()), zeile(texte({"Zaun", "Abwasser", "Müll"})));
+
+  liste.sortieren();
+  EXPECT_EQ(zurueckgesetzt, 1);
+  liste.sortieren();
+  EXPECT_EQ(zurueckgesetzt, 1);
+  EXPECT_EQ(liste.alle_aufnehmen(texte({"Ofen", "Abfall", "ofen"}), true), 2);
+  EXPECT_EQ(zurueckgesetzt, 2);
+  EXPECT_EQ(eingefuegt, 1);
+  EXPECT_EQ(zeile(liste.werte()), zeile(texte({"Abfall", "Abwasser", "Müll", "Ofen", "Zaun"})));
+  EXPECT_TRUE(liste.enthaelt(QStringLiteral("OFEN")));
+  EXPECT_EQ(liste.alle_aufnehmen(texte({"ABFALL"})), 0);
+
+  Auswahlliste kopie;
+  kopie.setSortiert(true);
+  Auswahlliste quelle;
+  quelle.alle_aufnehmen(texte({"b", "a"}));
+  kopie.uebernehmen(quelle);
+  EXPECT_EQ(zeile(kopie.werte()), zeile(texte({"a", "b"})));
+  EXPECT_TRUE(kopie.enthaelt(QStringLiteral("B")));
+  EXPECT_FALSE(kopie.aufnehmen(QStringLiteral("A")));
+  EXPECT_TRUE(kopie.aufnehmen(QStringLiteral("Ä")));
+  EXPECT_EQ(zeile(kopie.werte()), zeile(texte({"a", "Ä", "b"})));
 }
 
 TEST(PickList, EmptyingForgetsTheValues) {

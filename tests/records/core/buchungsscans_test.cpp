@@ -275,6 +275,71 @@ TEST_F(BookingScansTest, SearchOverAllHousesLeavesTheActiveHouse) {
   EXPECT_EQ(Jahr_max, QStringLiteral("2023"));
 }
 
+// The search over all houses sorts once at the end; its lists must be the
+// ones a sort after every house gave: each house scanned on its own, in
+// name order, into the same lists. Values recur across houses in other
+// spellings; one house has a file too short for a booking, one has none.
+TEST_F(BookingScansTest, SearchOverAllHousesGivesTheListsOfHouseByHouse) {
+  const TextField W = Objektsatz::Wohnung, R = Objektsatz::Rubrik, B = Objektsatz::Bezeichnung,
+                  Z = Objektsatz::Zahlungspartner, L = Objektsatz::Belegbild, S = Objektsatz::Sonstiges,
+                  H = Objektsatz::Hersteller, K = Objektsatz::Kundendienst;
+  store(QStringLiteral("Cäsar"),
+        {buchung("01.03.2019", {{W, "EG"}, {R, "Müll"}, {B, "Öl"}, {Z, "Straße"}, {L, "b.jpg"}, {S, "z"}}),
+         buchung("01.04.2019", {{W, "1. OG"}, {R, "Wasser"}, {B, " Zins"}, {H, "Bosch"}, {K, "Kurt"}})});
+  store(QStringLiteral("Altbau"),
+        {buchung("01.05.2023", {{W, "eg"}, {R, "MULL"}, {B, "Ol"}, {Z, "STRASSE"}, {L, "a.jpg"}, {S, "y"}}),
+         buchung("01.06.2023", {{W, "DG"}, {R, "Abwasser"}, {B, "Ärger"}, {H, "bosch"}, {K, "Anna"}}),
+         buchung("xx.xx.xxxx", {{W, "10. OG"}, {R, "wasser"}, {B, "arg"}, {Z, "Ufer"}, {S, "Z"}})});
+  store(QStringLiteral("Neubau"),
+        {buchung("01.01.2001", {{W, "Dg"}, {R, "Übergabe"}, {B, "Zins"}, {Z, "Über"}, {L, "A.JPG"}, {K, "kurt"}})});
+  writeFile(QStringLiteral("Kurz.kvd"), QByteArray(10, 'x'));
+  writeFile(QStringLiteral("Leer_EG.Bew"), QByteArray(100, '\0'));
+
+  struct Stand {
+    std::vector<std::string> listen;
+    qint32 saetze;
+    QString jahr_min, jahr_max;
+    bool operator==(const Stand&) const = default;
+  };
+  const auto stand = [] {
+    Stand s{{}, Objektsaetze, Jahr_min, Jahr_max};
+    for (const Auswahlliste* l : TForm9_Listen.alle()) s.listen.push_back(zeile(l->werte()));
+    s.listen.push_back(zeile(TForm5_ListBox1.werte()));
+    return s;
+  };
+  const auto anfangen = [] {
+    Buchungsscans_Zuruecksetzen();
+    Objektsaetze = 0;
+    Jahr_min = QStringLiteral("2024");
+    Jahr_max = QStringLiteral("1955");
+  };
+
+  anfangen();
+  for (const char* objekt : {"Altbau", "Cäsar", "Kurz", "Neubau"}) {
+    AktivesObjekt = QString::fromUtf8(objekt);
+    Suchlisten_fuellen();
+  }
+  const Stand einzeln = stand();
+
+  anfangen();
+  AktivesObjekt = QStringLiteral("Neubau");
+  Suchlisten_alle_Objekte();
+  const Stand alle = stand();
+
+  for (size_t i = 0; i < alle.listen.size(); ++i) EXPECT_EQ(alle.listen[i], einzeln.listen[i]) << "Liste " << i;
+  EXPECT_EQ(alle, einzeln);
+  EXPECT_EQ(alle.saetze, 6);
+  EXPECT_EQ(alle.jahr_max, QStringLiteral("2023"));
+  EXPECT_EQ(AktivesObjekt, QStringLiteral("Neubau"));
+  EXPECT_EQ(zeile(TForm9_Listen.ListBox1.werte()), zeile(texte({"1. OG", "10. OG", "DG", "eg"})));
+  EXPECT_EQ(zeile(TForm9_Listen.ListBox3.werte()), zeile(texte({" Zins", "arg", "Ärger", "Ol", "Öl", "Zins"})));
+  EXPECT_EQ(zeile(TForm9_Listen.ListBox4.werte()), zeile(texte({"STRASSE", "Straße", "Über", "Ufer"})));
+  EXPECT_EQ(zeile(TForm5_ListBox1.werte()), zeile(texte({"Abwasser", "MULL", "Müll", "Übergabe", "wasser"})));
+  EXPECT_EQ(zeile(TForm9_Listen.ListBox5.werte()), zeile(texte({"a.jpg", "b.jpg"})));  // houses by name, file order
+  EXPECT_EQ(zeile(TForm9_Listen.ListBox7.werte()), zeile(texte({"bosch"})));
+  EXPECT_EQ(zeile(TForm9_Listen.ListBox8.werte()), zeile(texte({"Anna", "Kurt"})));
+}
+
 // House "A_B" is not a part of house "A": each house's scan reads its own
 // booking file, whatever flat files lie beside it.
 TEST_F(BookingScansTest, HousesWhoseNamesStartAlike) {
