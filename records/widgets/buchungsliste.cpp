@@ -265,8 +265,9 @@ QStringList titel(bool objektansicht) {
 }  // namespace
 
 QByteArray Exportdaten(const TFilterGrid& grid) {
-  // The cells are read in the order they were filled, which is the order
-  // their texts lie in memory; the lines are then put in the order shown.
+  // The rows are read in the order they are stored (as filled, or as their
+  // cell source keeps them), the cheap walk; the lines are then put in the
+  // order shown.
   QByteArray zeilen;
   zeilen.reserve(qsizetype(grid.RowCount()) * 100);
   std::vector<qsizetype> anfang(size_t(std::max(grid.RowCount(), 0)) + 1);
