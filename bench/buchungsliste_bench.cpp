@@ -14,8 +14,9 @@
 // and its memory from /proc/self/status: private (RssAnon) before the
 // command and once the list is shown, and the peak resident size (VmHWM,
 // which counts the booking file's pages too). Offscreen; every iteration is
-// timed by hand around the operation alone (UseManualTime). These are
-// figures to read; nothing is checked against them.
+// timed by hand around the operation alone (UseManualTime). The export's
+// aim is three times the plain write of its bytes. These are figures to
+// read; nothing is checked against them.
 
 #include <benchmark/benchmark.h>
 

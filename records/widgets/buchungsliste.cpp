@@ -65,16 +65,43 @@ QStringView beschnitten(QStringView text) {
   return text.mid(anfang, ende - anfang);
 }
 
+// The codec's table, looked up in place for the many characters of a list.
+const std::array<char16_t, 256>& zeichentabelle() {
+  static const std::array<char16_t, 256> tabelle = [] {
+    std::array<char16_t, 256> t{};
+    for (int b = 0; b < 256; ++b) t[size_t(b)] = cp1252::toUnicode(static_cast<unsigned char>(b));
+    return t;
+  }();
+  return tabelle;
+}
+
 // `n` bytes of a text field, padded with blanks to `breite` on the right
 // (links) or on the left, never cut; decoded straight into `out`, whose room
 // is used again.
 void gepolstert(QString& out, const char* text, int n, int breite, bool links) {
+  const std::array<char16_t, 256>& tabelle = zeichentabelle();
   const int luecke = std::max(breite - n, 0);
   out.resize(n + luecke);
   QChar* ziel = out.data();
   if (!links) ziel = std::fill_n(ziel, luecke, QLatin1Char(' '));
-  for (int i = 0; i < n; ++i) *ziel++ = QChar(cp1252::toUnicode(static_cast<unsigned char>(text[i])));
+  for (int i = 0; i < n; ++i) *ziel++ = QChar(tabelle[static_cast<unsigned char>(text[i])]);
   if (links) std::fill_n(ziel, luecke, QLatin1Char(' '));
+}
+
+// QString::number(wert).rightJustified(breite) into `out`, whose room is used again.
+void zahl_rechts(QString& out, qint64 wert, int breite) {
+  char ziffern[24];
+  int n = 0;
+  quint64 rest = wert < 0 ? 0 - quint64(wert) : quint64(wert);
+  do {
+    ziffern[n++] = char('0' + rest % 10);
+    rest /= 10;
+  } while (rest > 0);
+  if (wert < 0) ziffern[n++] = '-';
+  const int luecke = std::max(breite - n, 0);
+  out.resize(n + luecke);
+  QChar* ziel = std::fill_n(out.data(), luecke, QLatin1Char(' '));
+  while (n > 0) *ziel++ = QLatin1Char(ziffern[--n]);
 }
 
 struct Merkmal {
@@ -176,8 +203,10 @@ class Buchungszeilen {
       gepolstert(texte[t.spalte], f + 1, quint8(*f), t.breite, t.links);
       f += 1 + quint8(*f);
     }
-    for (const int spalte : {0, kBetragspalte, kTerminspalte, kVorlaufspalte})
-      texte[spalte] = zahlentext(z, zeile, spalte);
+    zahl_rechts(texte[0], nummern_[size_t(zeile)], 5);
+    texte[kBetragspalte] = zahlentext(z, zeile, kBetragspalte);
+    texte[kTerminspalte] = zahlentext(z, zeile, kTerminspalte);
+    zahl_rechts(texte[kVorlaufspalte], readInt32(z + 12), 4);
   }
 
   // The rows whose texts are longest (largest, for the number columns).
@@ -196,8 +225,11 @@ class Buchungszeilen {
         return objektansicht_ ? numbers::formatM(betrag, 12, 2, waehrung_)
                               : numbers::formatN(betrag, 12, 2) + QLatin1Char(' ') + waehrung_;
       }
-      case kTerminspalte:
-        return (readInt32(z + 8) == 1 ? QStringLiteral("Ja") : QStringLiteral("Nein")).rightJustified(4);
+      case kTerminspalte: {
+        static const QString ja = QStringLiteral("Ja").rightJustified(4);
+        static const QString nein = QStringLiteral("Nein").rightJustified(4);
+        return readInt32(z + 8) == 1 ? ja : nein;
+      }
       case kVorlaufspalte: return QString::number(readInt32(z + 12)).rightJustified(4);
       default: return QString();
     }
