@@ -4,6 +4,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <iterator>
+#include <optional>
 #include <string_view>
 
 #include "platform/core/dates.h"
@@ -12,7 +14,48 @@ namespace numbers {
 
 qint64 roundHalfEven(double value) { return qint64(std::nearbyint(value)); }
 
+namespace {
+
+// |value| rounded to `decimals` places, as a whole number of the last place,
+// when that rounding is plain: the value is not within a millionth of a unit
+// of a tie (where the exact decimal expansion decides) and the whole number
+// fits a double exactly. The quick road for the amounts of long lists.
+std::optional<quint64> plainScaled(double value, int decimals) {
+  static constexpr std::array<double, 5> kScale = {1, 10, 100, 1000, 10000};
+  if (decimals < 0 || decimals >= int(kScale.size()) || !std::isfinite(value)) return std::nullopt;
+  const double scaled = std::fabs(value) * kScale[size_t(decimals)];
+  if (!(scaled < 4e15)) return std::nullopt;
+  const double whole = std::nearbyint(scaled);
+  // The exact remainder of the exact product, rounded once.
+  const double rest = std::fma(std::fabs(value), kScale[size_t(decimals)], -whole);
+  if (!(std::fabs(rest) < 0.5 - 1e-6)) return std::nullopt;
+  return quint64(whole);
+}
+
+}  // namespace
+
 QString grouped(double value, int decimals) {
+  if (const std::optional<quint64> scaled = plainScaled(value, decimals)) {
+    // Digits right to left: decimals, the comma, groups of three with points.
+    char16_t buffer[48];
+    char16_t* const end = buffer + std::size(buffer);
+    char16_t* p = end;
+    quint64 rest = *scaled;
+    for (int i = 0; i < decimals; ++i, rest /= 10) *--p = char16_t(u'0' + rest % 10);
+    if (decimals > 0) *--p = u',';
+    int inGroup = 0;
+    do {
+      if (inGroup == 3) {
+        *--p = u'.';
+        inGroup = 0;
+      }
+      *--p = char16_t(u'0' + rest % 10);
+      rest /= 10;
+      ++inGroup;
+    } while (rest > 0);
+    if (value < 0 && *scaled != 0) *--p = u'-';
+    return QString(reinterpret_cast<const QChar*>(p), end - p);
+  }
   QString digits = QString::number(std::fabs(value), 'f', decimals);
   bool zero = true;
   for (QChar c : digits)

@@ -24,6 +24,7 @@ constexpr int kPadding = 3;  // between a cell's edge and its text
 constexpr int kDefaultColWidth = 64;
 constexpr int kSortIconWidth = 9;
 constexpr int kExactMeasures = 64;  // texts per column measured exactly when fitting
+constexpr int kSampleRows = 1000;   // rows of a cell source measured besides its widest
 const QColor kCellLine(0xc0, 0xc0, 0xc0);
 const QColor kFixedLine(0x80, 0x80, 0x80);
 
@@ -240,6 +241,7 @@ void TFilterGrid::fixSortedOrder() {
 // Before a change of shape: the current cell is kept where the user sees it
 // and a sort becomes the stored order, as in a grid whose sort moves rows.
 void TFilterGrid::beginShapeChange() {
+  materialize();
   if (!pendingReset_ && currentIndex().isValid()) {
     row_ = currentIndex().row() + fixedRows_;
     col_ = currentIndex().column();
@@ -302,9 +304,52 @@ int TFilterGrid::storageRow(int row) const {
   return source.isValid() ? source.row() + fixedRows_ : row;
 }
 
+QString TFilterGrid::cellText(int storage, int col) const {
+  if (!source_.text || storage < fixedRows_) return cell(storage, col);
+  const int row = storage - fixedRows_;
+  return row < source_.rows ? source_.text(row, col) : QString();
+}
+
+// The source's texts become stored ones, in the same storage rows, so a
+// sort in force stays as it is.
+void TFilterGrid::materialize() {
+  if (!source_.text) return;
+  const TCellSource source = std::move(source_);
+  source_ = TCellSource();
+  sourceRanks_.clear();
+  cells_.reshape(rowCount_, colCount_);
+  const int rows = std::min(source.rows, dataRows());
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < colCount_; ++c) cell(fixedRows_ + r, c) = source.text(r, c);
+}
+
+void TFilterGrid::setCellSource(TCellSource source) {
+  if (!pendingReset_ && currentIndex().isValid()) {
+    row_ = currentIndex().row() + fixedRows_;
+    col_ = currentIndex().column();
+  }
+  // The stored rows go, so their order need not be kept.
+  if (sorted_) {
+    sorted_ = false;
+    proxy_->sort(-1);
+  }
+  sourceRanks_.clear();
+  source_ = TCellSource();
+  cells_.reshape(fixedRows_, colCount_);
+  if (source.text) {
+    source.rows = std::max(source.rows, 0);
+    rowCount_ = fixedRows_ + std::max(source.rows, 1);
+    source_ = std::move(source);
+  } else {
+    rowCount_ = fixedRows_ + 1;
+    cells_.reshape(rowCount_, colCount_);
+  }
+  structureChanged();
+}
+
 QString TFilterGrid::Cells(int col, int row) const {
   if (col < 0 || col >= colCount_ || row < 0 || row >= rowCount_) return QString();
-  return cell(storageRow(row), col);
+  return cellText(storageRow(row), col);
 }
 
 void TFilterGrid::setCells(int col, int row, QString text) {
@@ -314,6 +359,7 @@ void TFilterGrid::setCells(int col, int row, QString text) {
     header_->viewport()->update();
     return;
   }
+  materialize();
   cell(storageRow(row), col) = std::move(text);
   if (!pendingReset_) {
     pendingData_ = true;
@@ -326,13 +372,26 @@ QStringList TFilterGrid::Rows(int row) const {
   if (row < 0 || row >= rowCount_) return cells;
   const int storage = storageRow(row);
   cells.reserve(colCount_);
-  for (int c = 0; c < colCount_; ++c) cells.append(cell(storage, c));
+  for (int c = 0; c < colCount_; ++c) cells.append(cellText(storage, c));
   return cells;
 }
 
 void TFilterGrid::forEachStoredRow(const std::function<void(int, const QString*, int)>& zeile) const {
   if (colCount_ <= 0) return;
-  for (int r = 0; r < rowCount_; ++r) zeile(r, &cell(r, 0), colCount_);
+  if (!source_.text) {
+    for (int r = 0; r < rowCount_; ++r) zeile(r, &cell(r, 0), colCount_);
+    return;
+  }
+  for (int r = 0; r < fixedRows_; ++r) zeile(r, &cell(r, 0), colCount_);
+  std::vector<QString> texts(static_cast<size_t>(colCount_));
+  for (int r = fixedRows_; r < rowCount_; ++r) {
+    const int row = r - fixedRows_;
+    if (source_.fillRow && row < source_.rows)
+      source_.fillRow(row, texts.data());
+    else
+      for (int c = 0; c < colCount_; ++c) texts[size_t(c)] = cellText(r, c);
+    zeile(r, texts.data(), colCount_);
+  }
 }
 
 std::vector<int> TFilterGrid::shownOrder() const {
@@ -342,6 +401,11 @@ std::vector<int> TFilterGrid::shownOrder() const {
 }
 
 void TFilterGrid::clearCells() {
+  if (source_.text) {
+    source_ = TCellSource();
+    sourceRanks_.clear();
+    cells_.reshape(rowCount_, colCount_);
+  }
   cells_.clear();
   header_->viewport()->update();
   if (!pendingReset_) {
@@ -591,7 +655,7 @@ void TFilterGrid::paintCell(QPainter* painter, const QRect& rect, const QModelIn
   painter->setFont(look.Font);
   painter->setPen(look.FontColor);
   painter->drawText(rect.adjusted(kPadding, 0, -kPadding, 0), int(dataAlignment(col)) | Qt::TextSingleLine,
-                    cell(storage, col));
+                    cellText(storage, col));
 }
 
 void TFilterGrid::paintTitle(QPainter* painter, const QRect& rect, int col) const {
@@ -660,7 +724,26 @@ void TFilterGrid::applyWidths() {
 // One pass over the rows in storage order for all columns, which keeps the
 // walk through 100,000 rows of texts in memory order.
 std::vector<int> TFilterGrid::fittedWidths() const {
-  const int n = dataRows();
+  if (!source_.text) return fitWidths(dataRows(), [this](int i) { return &cell(fixedRows_ + i, 0); });
+  // A source's rows: an even sample of them and the rows it names as widest.
+  const int n = std::min(source_.rows, dataRows());
+  std::vector<int> rows;
+  const int step = std::max(1, n / kSampleRows);
+  for (int r = 0; r < n; r += step) rows.push_back(r);
+  if (n > 0) rows.push_back(n - 1);
+  if (source_.widest)
+    for (int c = 0; c < colCount_; ++c)
+      for (const int r : source_.widest(c))
+        if (r >= 0 && r < n) rows.push_back(r);
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  std::vector<QString> texts(rows.size() * size_t(colCount_));
+  for (size_t i = 0; i < rows.size(); ++i)
+    for (int c = 0; c < colCount_; ++c) texts[i * size_t(colCount_) + size_t(c)] = source_.text(rows[i], c);
+  return fitWidths(int(rows.size()), [&](int i) { return &texts[size_t(i) * size_t(colCount_)]; });
+}
+
+std::vector<int> TFilterGrid::fitWidths(int n, const std::function<const QString*(int)>& rowAt) const {
   const size_t cols = size_t(colCount_);
   std::vector<WidthMeter> meters;
   meters.reserve(cols);
@@ -668,7 +751,7 @@ std::vector<int> TFilterGrid::fittedWidths() const {
   std::vector<int> estimates(size_t(std::max(n, 0)) * cols);
   std::vector<int> widestEstimate(cols, 0);
   for (int i = 0; i < n; ++i) {
-    const QString* row = &cell(fixedRows_ + i, 0);
+    const QString* row = rowAt(i);
     int* estimate = &estimates[size_t(i) * cols];
     for (size_t c = 0; c < cols; ++c) {
       estimate[c] = meters[c].estimate(row[c]);
@@ -691,7 +774,7 @@ std::vector<int> TFilterGrid::fittedWidths() const {
       const int estimate = estimates[size_t(i) * cols + size_t(c)];
       if (estimate < threshold) continue;
       if (measured < kExactMeasures) {
-        widest = std::max(widest, meters[size_t(c)].exact(cell(fixedRows_ + i, c)));
+        widest = std::max(widest, meters[size_t(c)].exact(rowAt(i)[c]));
         ++measured;
       } else {
         widest = std::max(widest, estimate);
@@ -743,9 +826,24 @@ void TFilterGrid::sortBy(int col, TSortDirection direction) {
   flush();
   if (pendingReset_) return;  // asked while the view paints: its rows are not the grid's yet
   const TColInfo* info = findColInfo(col);
+  const char kind = info ? info->Typ : ' ';
   const int first = fixedRows_;
-  proxy_->ranks =
-      numbers::sortRanks(info ? info->Typ : ' ', dataRows(), [&](int i) { return QStringView(cell(first + i, col)); });
+  if (source_.text) {
+    // The keys of a source's column are worked out once; its texts never change.
+    if (sourceRanks_.size() < size_t(colCount_)) sourceRanks_.resize(size_t(colCount_));
+    auto& [cachedKind, ranks] = sourceRanks_[size_t(col)];
+    if (ranks.size() != size_t(dataRows()) || cachedKind != kind) {
+      QString text;
+      ranks = numbers::sortRanks(kind, dataRows(), [&](int i) {
+        text = cellText(first + i, col);
+        return QStringView(text);
+      });
+      cachedKind = kind;
+    }
+    proxy_->ranks = ranks;
+  } else {
+    proxy_->ranks = numbers::sortRanks(kind, dataRows(), [&](int i) { return QStringView(cell(first + i, col)); });
+  }
   sortCol_ = col;
   sortDirection_ = direction;
   sorted_ = true;

@@ -105,6 +105,21 @@ class GridCells {
   size_t cols_ = 0;
 };
 
+// Data rows whose texts are made when they are read, for grids too large to
+// hold every text: text(row, col) is the cell of data row `row` (0 for the
+// first, in the source's order) in column `col`. widest(col), when set, names
+// data rows that may hold the column's widest texts; fitting the widths
+// measures them beside a bounded sample of the rows. fillRow(row, texts),
+// when set, writes all ColCount() cells of a row into `texts` at once, using
+// their room again, for walks over every row (exports). The source must give
+// the same text for a cell every time it is asked.
+struct TCellSource {
+  int rows = 0;
+  std::function<QString(int row, int col)> text;
+  std::function<std::vector<int>(int col)> widest;
+  std::function<void(int row, QString* texts)> fillRow;
+};
+
 class TFilterGrid;
 // Called for every data cell before it is drawn or its look is read from the
 // model; row is the displayed grid row (FixedRows() for the first data row).
@@ -140,6 +155,13 @@ class TFilterGrid : public QTableView {
   std::vector<int> shownOrder() const;
   // Every cell of every row emptied, titles included; the shape stays.
   void clearCells();
+  // The data rows become the source's (one empty row when it has none), in
+  // its order; title rows stay, a sort ends. A sort by a column works its
+  // keys out once for as long as the source stays. Writing a data cell or
+  // changing the shape turns the rows into stored texts first; a source
+  // without `text` leaves one empty data row of stored texts.
+  void setCellSource(TCellSource source);
+  bool hasCellSource() const { return bool(source_.text); }
 
   // A cell read as a number: the leading German number of the text ("1.234,56",
   // "-12"), blanks and a currency sign in front and any unit text behind it
@@ -241,6 +263,9 @@ class TFilterGrid : public QTableView {
   int storageRow(int row) const;
   const QString& cell(int storageRow, int col) const { return cells_.at(storageRow, col); }
   QString& cell(int storageRow, int col) { return cells_.at(storageRow, col); }
+  // The text of a cell, stored or made by the source.
+  QString cellText(int storageRow, int col) const;
+  void materialize();
   QString titleText(int col) const;
 
   TCellLook baseLook(int col) const;
@@ -264,8 +289,13 @@ class TFilterGrid : public QTableView {
   void repaintAll();
   void onTitleClicked(int col);
   std::vector<int> fittedWidths() const;
+  // `rowAt(i)` gives the ColCount() texts of the i-th of `n` rows measured.
+  std::vector<int> fitWidths(int n, const std::function<const QString*(int)>& rowAt) const;
 
-  GridCells cells_;
+  GridCells cells_;  // with a source, the title rows only
+  TCellSource source_;
+  // Per column, the sort ranks of the source's rows and the kind they are for.
+  std::vector<std::pair<char, std::vector<int>>> sourceRanks_;
   int colCount_ = 5;
   int rowCount_ = 5;
   int fixedRows_ = 1;

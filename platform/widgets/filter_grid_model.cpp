@@ -29,7 +29,7 @@ QVariant FilterGridModel::data(const QModelIndex& index, int role) const {
   const int storage = index.row() + grid_.fixedRows_;
   const int col = index.column();
   switch (role) {
-    case Qt::DisplayRole: return grid_.cell(storage, col);
+    case Qt::DisplayRole: return grid_.cellText(storage, col);
     case Qt::TextAlignmentRole: return int(grid_.dataAlignment(col));
     case Qt::FontRole:
     case Qt::ForegroundRole:

@@ -14,7 +14,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include "platform/core/cp1252.h"
 #include "platform/core/files.h"
@@ -62,23 +65,201 @@ QStringView beschnitten(QStringView text) {
   return text.mid(anfang, ende - anfang);
 }
 
-// A text field of a record, padded with blanks to `breite` on the right
-// (links) or on the left, never cut; decoded straight into its final string.
-QString gepolstert(const char* satz, TextField feld, int breite, bool links) {
-  const char* text = satz + feld.offset + 1;
-  const int n = kurztextLength(satz + feld.offset, feld.length);
+// The codec's table, looked up in place for the many characters of a list.
+const std::array<char16_t, 256>& zeichentabelle() {
+  static const std::array<char16_t, 256> tabelle = [] {
+    std::array<char16_t, 256> t{};
+    for (int b = 0; b < 256; ++b) t[size_t(b)] = cp1252::toUnicode(static_cast<unsigned char>(b));
+    return t;
+  }();
+  return tabelle;
+}
+
+// `n` bytes of a text field, padded with blanks to `breite` on the right
+// (links) or on the left, never cut; decoded straight into `out`, whose room
+// is used again.
+void gepolstert(QString& out, const char* text, int n, int breite, bool links) {
+  const std::array<char16_t, 256>& tabelle = zeichentabelle();
   const int luecke = std::max(breite - n, 0);
-  QString out(n + luecke, Qt::Uninitialized);
+  out.resize(n + luecke);
   QChar* ziel = out.data();
   if (!links) ziel = std::fill_n(ziel, luecke, QLatin1Char(' '));
-  for (int i = 0; i < n; ++i) *ziel++ = QChar(cp1252::toUnicode(static_cast<unsigned char>(text[i])));
+  for (int i = 0; i < n; ++i) *ziel++ = QChar(tabelle[static_cast<unsigned char>(text[i])]);
   if (links) std::fill_n(ziel, luecke, QLatin1Char(' '));
-  return out;
+}
+
+// QString::number(wert).rightJustified(breite) into `out`, whose room is used again.
+void zahl_rechts(QString& out, qint64 wert, int breite) {
+  char ziffern[24];
+  int n = 0;
+  quint64 rest = wert < 0 ? 0 - quint64(wert) : quint64(wert);
+  do {
+    ziffern[n++] = char('0' + rest % 10);
+    rest /= 10;
+  } while (rest > 0);
+  if (wert < 0) ziffern[n++] = '-';
+  const int luecke = std::max(breite - n, 0);
+  out.resize(n + luecke);
+  QChar* ziel = std::fill_n(out.data(), luecke, QLatin1Char(' '));
+  while (n > 0) *ziel++ = QLatin1Char(ziffern[--n]);
 }
 
 struct Merkmal {
   int ausrichtung;
   char typ;
+};
+
+// The columns that show a text field of the booking, in the order the rows
+// keep their fields.
+struct Textspalte {
+  int spalte;
+  TextField feld;
+  int breite;  // padded to
+  bool links;  // padding on the right
+};
+constexpr std::array<Textspalte, 11> kTextspalten = {{
+    {1, Objektsatz::Wohnung, 25, true},
+    {2, Objektsatz::Rubrik, 25, true},
+    {3, Objektsatz::Bezeichnung, 25, true},
+    {4, Objektsatz::Zahlungspartner, 25, true},
+    {6, Objektsatz::Datum, 10, false},
+    {7, Objektsatz::Termindatum, 10, false},
+    {8, Objektsatz::Belegbild, 25, true},
+    {11, Objektsatz::Sonstiges, 15, false},
+    {12, Objektsatz::Hersteller, 25, true},
+    {13, Objektsatz::Kundendienst, 25, true},
+    {14, Objektsatz::Bemerkung, 40, true},
+}};
+constexpr int kBetragspalte = 5;
+constexpr int kTerminspalte = 9;
+constexpr int kVorlaufspalte = 10;
+
+// Per column, its place in kTextspalten; -1 for the columns made of numbers.
+constexpr std::array<int, kSpalten> kFeldVon = [] {
+  std::array<int, kSpalten> von{};
+  von.fill(-1);
+  for (size_t i = 0; i < kTextspalten.size(); ++i) von[size_t(kTextspalten[i].spalte)] = int(i);
+  return von;
+}();
+
+// The rows of the list, as little as they need: per row its record number
+// and where its fields lie in one block of bytes (amount, due-date flag and
+// days of warning as stored, then each text field's length byte and bytes);
+// a cell's text is made from them when it is read. A copy rather than the
+// mapped file, so that the rows show what was read until they are refreshed,
+// whatever happens to the file meanwhile; 100,000 bookings take under
+// 20 MB where 1.5 million strings took 140 MB.
+class Buchungszeilen {
+ public:
+  Buchungszeilen(bool objektansicht, QString waehrung, qint64 erwartet)
+      : objektansicht_(objektansicht), waehrung_(std::move(waehrung)) {
+    nummern_.reserve(size_t(erwartet));
+    anfang_.reserve(size_t(erwartet));
+    bytes_.reserve(size_t(erwartet) * 96);
+  }
+
+  void hinzufuegen(qint32 nummer, const char* satz) {
+    const int zeile = int(nummern_.size());
+    nummern_.push_back(nummer);
+    anfang_.push_back(quint32(bytes_.size()));
+    const double betrag = readDouble(satz, Objektsatz::Betrag);
+    const qint32 vorlauf = readInt32(satz, Objektsatz::Vorlauf);
+    anhaengen(satz + Objektsatz::Betrag.offset, 8);
+    anhaengen(satz + Objektsatz::Termin_ueberwacht.offset, 4);
+    anhaengen(satz + Objektsatz::Vorlauf.offset, 4);
+    for (const Textspalte& t : kTextspalten) {
+      const int n = kurztextLength(satz + t.feld.offset, t.feld.length);
+      bytes_.push_back(char(n));
+      anhaengen(satz + t.feld.offset + 1, n);
+      merken(t.spalte, n, zeile);
+    }
+    merken(0, nummer, zeile);
+    merken(kBetragspalte, std::abs(betrag) * (betrag < 0 ? 10 : 1), zeile);
+    merken(kVorlaufspalte, std::abs(double(vorlauf)) * (vorlauf < 0 ? 10 : 1), zeile);
+  }
+
+  int anzahl() const { return int(nummern_.size()); }
+
+  QString text(int zeile, int spalte) const {
+    const char* z = bytes_.data() + anfang_[size_t(zeile)];
+    const int feld = kFeldVon[size_t(spalte)];
+    if (feld >= 0) {
+      const char* f = z + 16;
+      for (int i = 0; i < feld; ++i) f += 1 + quint8(*f);
+      const Textspalte& t = kTextspalten[size_t(feld)];
+      QString out;
+      gepolstert(out, f + 1, quint8(*f), t.breite, t.links);
+      return out;
+    }
+    return zahlentext(z, zeile, spalte);
+  }
+
+  // Every cell of a row into `texte`, their room used again: the export's
+  // road through 100,000 rows.
+  void zeile_fuellen(int zeile, QString* texte) const {
+    const char* z = bytes_.data() + anfang_[size_t(zeile)];
+    const char* f = z + 16;
+    for (const Textspalte& t : kTextspalten) {
+      gepolstert(texte[t.spalte], f + 1, quint8(*f), t.breite, t.links);
+      f += 1 + quint8(*f);
+    }
+    zahl_rechts(texte[0], nummern_[size_t(zeile)], 5);
+    texte[kBetragspalte] = zahlentext(z, zeile, kBetragspalte);
+    texte[kTerminspalte] = zahlentext(z, zeile, kTerminspalte);
+    zahl_rechts(texte[kVorlaufspalte], readInt32(z + 12), 4);
+  }
+
+  // The rows whose texts are longest (largest, for the number columns).
+  std::vector<int> breiteste(int spalte) const {
+    std::vector<int> zeilen;
+    for (const auto& [wert, zeile] : breiteste_[size_t(spalte)]) zeilen.push_back(zeile);
+    return zeilen;
+  }
+
+ private:
+  QString zahlentext(const char* z, int zeile, int spalte) const {
+    switch (spalte) {
+      case 0: return QString::number(nummern_[size_t(zeile)]).rightJustified(5);
+      case kBetragspalte: {
+        const double betrag = readDouble(z);
+        return objektansicht_ ? numbers::formatM(betrag, 12, 2, waehrung_)
+                              : numbers::formatN(betrag, 12, 2) + QLatin1Char(' ') + waehrung_;
+      }
+      case kTerminspalte: {
+        static const QString ja = QStringLiteral("Ja").rightJustified(4);
+        static const QString nein = QStringLiteral("Nein").rightJustified(4);
+        return readInt32(z + 8) == 1 ? ja : nein;
+      }
+      case kVorlaufspalte: return QString::number(readInt32(z + 12)).rightJustified(4);
+      default: return QString();
+    }
+  }
+
+  static constexpr size_t kBreiteste = 16;
+
+  void anhaengen(const char* von, int n) { bytes_.insert(bytes_.end(), von, von + n); }
+  // Keeps the kBreiteste rows of the largest `wert` per column, the first of equal ones.
+  void merken(int spalte, double wert, int zeile) {
+    auto& heap = breiteste_[size_t(spalte)];
+    const auto groesser = [](const std::pair<double, int>& a, const std::pair<double, int>& b) {
+      return a.first > b.first;
+    };
+    if (heap.size() < kBreiteste) {
+      heap.emplace_back(wert, zeile);
+      std::push_heap(heap.begin(), heap.end(), groesser);
+    } else if (wert > heap.front().first) {
+      std::pop_heap(heap.begin(), heap.end(), groesser);
+      heap.back() = {wert, zeile};
+      std::push_heap(heap.begin(), heap.end(), groesser);
+    }
+  }
+
+  bool objektansicht_;
+  QString waehrung_;
+  std::vector<qint32> nummern_;
+  std::vector<quint32> anfang_;
+  std::vector<char> bytes_;
+  std::array<std::vector<std::pair<double, int>>, kSpalten> breiteste_;
 };
 
 // Data alignment and kind of each column; column 5 reads as a number in the
@@ -116,8 +297,9 @@ QStringList titel(bool objektansicht) {
 }  // namespace
 
 QByteArray Exportdaten(const TFilterGrid& grid) {
-  // The cells are read in the order they were filled, which is the order
-  // their texts lie in memory; the lines are then put in the order shown.
+  // The rows are read in the order they are stored (as filled, or as their
+  // cell source keeps them), the cheap walk; the lines are then put in the
+  // order shown.
   QByteArray zeilen;
   zeilen.reserve(qsizetype(grid.RowCount()) * 100);
   std::vector<qsizetype> anfang(size_t(std::max(grid.RowCount(), 0)) + 1);
@@ -363,45 +545,28 @@ int Tbearbeiten::fuellen(Ansicht ansicht, const QString& haus, const QString& wo
   }
 
   TFilterGrid& grid = *FilterGrid1;
+  // The old rows go without being turned into stored texts.
+  grid.setCellSource({});
   grid.setRowCount(grid.FixedRows() + 1);
   grid.clearCells();
   grid.setRow(grid.FixedRows());
   const QStringList titelzeile = titel(objektansicht);
   for (int c = 0; c < kSpalten; ++c) grid.setCells(c, 0, titelzeile[c]);
 
-  const QString waehrung = Optionen.text(Optionssatz::Waehrungstext);
   const RecordScan scan(dateipfad_, Objektsatz::Size);
-  int gefunden = 0;
+  auto zeilen = std::make_shared<Buchungszeilen>(objektansicht, Optionen.text(Optionssatz::Waehrungstext),
+                                                 objektansicht ? scan.count() : 0);
   for (qint64 i = 0; i < scan.count(); ++i) {
     const char* satz = scan.record(i);
     if (!objektansicht && readText(satz, Objektsatz::Wohnung) != wohnung) continue;
-    if (gefunden > 0) grid.setRowCount(grid.RowCount() + 1);
-    const int r = grid.FixedRows() + gefunden;
-    ++gefunden;
-    const auto links = [&](int c, TextField f, int breite) { grid.setCells(c, r, gepolstert(satz, f, breite, true)); };
-    const auto rechts = [&](int c, TextField f, int breite) {
-      grid.setCells(c, r, gepolstert(satz, f, breite, false));
-    };
-    const double betrag = readDouble(satz, Objektsatz::Betrag);
-    grid.setCells(0, r, QString::number(i + 1).rightJustified(5));
-    links(1, Objektsatz::Wohnung, 25);
-    links(2, Objektsatz::Rubrik, 25);
-    links(3, Objektsatz::Bezeichnung, 25);
-    links(4, Objektsatz::Zahlungspartner, 25);
-    grid.setCells(5, r,
-                  objektansicht ? numbers::formatM(betrag, 12, 2, waehrung)
-                                : numbers::formatN(betrag, 12, 2) + QLatin1Char(' ') + waehrung);
-    rechts(6, Objektsatz::Datum, 10);
-    rechts(7, Objektsatz::Termindatum, 10);
-    links(8, Objektsatz::Belegbild, 25);
-    grid.setCells(9, r,
-                  (readInt32(satz, Objektsatz::Termin_ueberwacht) == 1 ? QStringLiteral("Ja") : QStringLiteral("Nein"))
-                      .rightJustified(4));
-    grid.setCells(10, r, QString::number(readInt32(satz, Objektsatz::Vorlauf)).rightJustified(4));
-    rechts(11, Objektsatz::Sonstiges, 15);
-    links(12, Objektsatz::Hersteller, 25);
-    links(13, Objektsatz::Kundendienst, 25);
-    links(14, Objektsatz::Bemerkung, 40);
+    zeilen->hinzufuegen(qint32(i + 1), satz);
+  }
+  const int gefunden = zeilen->anzahl();
+  if (gefunden > 0) {
+    grid.setCellSource({.rows = gefunden,
+                        .text = [zeilen](int zeile, int spalte) { return zeilen->text(zeile, spalte); },
+                        .widest = [zeilen](int spalte) { return zeilen->breiteste(spalte); },
+                        .fillRow = [zeilen](int zeile, QString* texte) { zeilen->zeile_fuellen(zeile, texte); }});
   }
   zeilen_ = gefunden;
   QGuiApplication::restoreOverrideCursor();

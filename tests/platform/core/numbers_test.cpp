@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QLocale>
 #include <QStringList>
 #include <algorithm>
@@ -49,6 +51,41 @@ const GroupedCase kGroupedCases[] = {
 TEST(Numbers, GroupedWritesThousandsPointsAndDecimalComma) {
   for (const GroupedCase& c : kGroupedCases)
     EXPECT_EQ(numbers::grouped(c.value, c.decimals).toStdString(), c.text) << c.value;
+}
+
+// Long lists format their amounts on a quicker road than the exact decimal
+// expansion; it must give the same digits for every value, ties, values a
+// hair off a tie and amounts too large for it included.
+TEST(Numbers, GroupedGivesTheDigitsOfTheExactExpansion) {
+  const auto exact = [](double value, int decimals) -> QString {
+    const QString digits = QString::number(std::fabs(value), 'f', decimals);
+    const qsizetype point = digits.indexOf(QLatin1Char('.'));
+    const QString whole = point < 0 ? digits : digits.left(point);
+    QString out;
+    for (qsizetype i = 0; i < whole.size(); ++i) {
+      if (i > 0 && (whole.size() - i) % 3 == 0) out += QLatin1Char('.');
+      out += whole[i];
+    }
+    if (point >= 0) out += QLatin1Char(',') + digits.mid(point + 1);
+    const bool zero = std::all_of(digits.begin(), digits.end(), [](QChar c) { return c == u'0' || c == u'.'; });
+    return (value < 0 && !zero ? QStringLiteral("-") : QString()) + out;
+  };
+  std::vector<double> values = {0.125,     0.375,  2.675,  1.005,  1.015, 0.045,     1e15, 4e15, 123456789012.345,
+                                0.0049999, -0.005, -0.125, 5e-324, 1e300, 99999.995, 0.5,  2.5,  1234.5};
+  quint64 state = 12345;
+  const auto next = [&state] {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    return state >> 11;
+  };
+  for (int i = 0; i < 50000; ++i) {
+    const double cents = double(qint64(next() % 2000000001ULL) - 1000000000) / 100.0;
+    values.push_back(cents);
+    values.push_back(cents + 0.005);                        // about a tie at two places
+    values.push_back(std::nextafter(cents + 0.005, 1e20));  // a hair off it
+    values.push_back(double(next()) / double(1ULL << 40));
+  }
+  for (const double v : values)
+    for (const int d : {0, 1, 2, 3, 4, 6}) ASSERT_EQ(numbers::grouped(v, d), exact(v, d)) << v << " " << d;
 }
 
 TEST(Numbers, FormatNAndFormatMPadToTheWidthButNeverCut) {

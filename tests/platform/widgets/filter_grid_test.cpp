@@ -10,9 +10,11 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -458,3 +460,154 @@ TEST(FilterGridEvents, ClicksAndKeysReportTheCurrentRow) {
 }
 
 }  // namespace
+
+namespace {
+
+// A source over texts held by the test, counting the texts it makes per column.
+struct Quelle {
+  explicit Quelle(std::vector<std::vector<QString>> c) : columns(std::move(c)) {}
+  std::vector<std::vector<QString>> columns;
+  std::vector<int> asked = std::vector<int>(8, 0);
+  std::vector<int> widest;  // rows named as widest of column 0
+
+  TCellSource source() {
+    return {.rows = int(columns.front().size()),
+            .text =
+                [this](int row, int col) {
+                  ++asked[size_t(col)];
+                  return columns[size_t(col)][size_t(row)];
+                },
+            .widest = [this](int col) { return col == 0 ? widest : std::vector<int>(); },
+            .fillRow = {}};
+  }
+};
+
+}  // namespace
+
+// A grid whose data rows come from a source reads, sorts and hands out its
+// rows exactly as the same texts stored in it, and works a sort's keys out
+// once per column.
+TEST(FilterGridSource, ReadsAndSortsLikeTheSameStoredTexts) {
+  Quelle quelle{{texts({"b", "a", "c", "a", "B"}), texts({"  10,00 €", " -20,00 €", "1.000,00 €", "", "   5,50 €"}),
+                 texts({"01.02.2024", "31.12.2023", "x", "01.02.2024", "1.1.2024"})}};
+  TFilterGrid stored;
+  fill(stored, quelle.columns);
+  TFilterGrid grid;
+  grid.setColCount(3);
+  grid.setCellSource(quelle.source());
+  ASSERT_TRUE(grid.hasCellSource());
+  for (TFilterGrid* g : {&stored, &grid}) {
+    g->setCells(0, 0, "Text");
+    g->ColInfo(1).Typ = 'C';
+    g->ColInfo(2).Typ = 'D';
+  }
+  EXPECT_EQ(grid.RowCount(), 6);
+  EXPECT_EQ(grid.Cells(0, 0).toStdString(), "Text");
+
+  const auto same = [&] {
+    for (int c = 0; c < 3; ++c) {
+      EXPECT_EQ(joined(column(grid, c)), joined(column(stored, c))) << c;
+      EXPECT_EQ(joined(shown(grid, c)), joined(shown(stored, c))) << c;
+    }
+    EXPECT_EQ(grid.Rows(2), stored.Rows(2));
+    EXPECT_EQ(grid.GetAsFloat(1, 3), stored.GetAsFloat(1, 3));
+    EXPECT_EQ(grid.shownOrder(), stored.shownOrder());
+    std::vector<std::string> a, b;
+    grid.forEachStoredRow([&](int r, const QString* z, int n) { a.push_back(std::to_string(r) + joined({z, z + n})); });
+    stored.forEachStoredRow([&](int r, const QString* z, int n) {
+      b.push_back(std::to_string(r) + joined({z, z + n}));
+    });
+    EXPECT_EQ(a, b);
+  };
+  same();
+  for (int c = 0; c < 3; ++c) {
+    bool first = true;
+    for (const TSortDirection d : {sdAufsteigend, sdAbsteigend, sdAufsteigend}) {
+      SCOPED_TRACE(testing::Message() << "column " << c << " direction " << d);
+      const int before = quelle.asked[size_t(c)];
+      grid.sortBy(c, d);
+      // The keys of a column are made on its first sort only.
+      EXPECT_EQ(quelle.asked[size_t(c)] - before, first ? 5 : 0);
+      first = false;
+      stored.sortBy(c, d);
+      EXPECT_EQ(grid.sortedColumn(), c);
+      same();
+    }
+  }
+  // A new column kind is a new key.
+  grid.ColInfo(1).Typ = ' ';
+  stored.ColInfo(1).Typ = ' ';
+  grid.sortBy(1, sdAufsteigend);
+  stored.sortBy(1, sdAufsteigend);
+  same();
+}
+
+// Writing a data cell or changing the shape turns a source's rows into
+// stored texts, as they stand; emptying the grid or a new source drops them.
+TEST(FilterGridSource, WritingOrReshapingKeepsWhatTheRowsShowed) {
+  Quelle quelle{{texts({"1", "2", "3", "4"}), texts({"  10,00 €", " -20,00 €", "1.000,00 €", "   5,50 €"})}};
+  TFilterGrid grid;
+  grid.setColCount(2);
+  grid.setCellSource(quelle.source());
+  grid.ColInfo(1).Typ = 'C';
+  grid.sortBy(1, sdAbsteigend);
+
+  grid.setCells(0, 2, "eins");
+  EXPECT_FALSE(grid.hasCellSource());
+  EXPECT_EQ(joined(column(grid, 0)), "[3] [eins] [4] [2]");
+  EXPECT_EQ(joined(shown(grid, 0)), "[3] [eins] [4] [2]");
+  EXPECT_EQ(grid.sortedColumn(), 1);
+
+  grid.setCellSource(quelle.source());
+  grid.sortBy(1, sdAbsteigend);
+  grid.setRowCount(grid.RowCount() + 1);
+  EXPECT_FALSE(grid.hasCellSource());
+  EXPECT_EQ(joined(column(grid, 0)), "[3] [1] [4] [2] []");
+  EXPECT_EQ(grid.sortedColumn(), -1);
+
+  struct Fall {
+    const char* name;
+    std::function<void(TFilterGrid&)> tun;
+  };
+  const Fall faelle[] = {
+      {"cells emptied", [](TFilterGrid& g) { g.clearCells(); }},
+      {"no source", [](TFilterGrid& g) { g.setCellSource({}); }},
+      {"a source without rows",
+       [](TFilterGrid& g) {
+         g.setCellSource({.rows = 0, .text = [](int, int) { return QString("x"); }, .widest = {}, .fillRow = {}});
+       }},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    grid.setCellSource(quelle.source());
+    grid.sortBy(1, sdAufsteigend);
+    f.tun(grid);
+    EXPECT_EQ(grid.RowCount(), f.name == faelle[0].name ? 5 : 2);
+    for (const QString& text : column(grid, 0)) EXPECT_TRUE(text.isEmpty());
+    EXPECT_EQ(grid.shownOrder().size(), size_t(grid.RowCount()));
+  }
+}
+
+// Fitting a source's columns measures a bounded sample of its rows and the
+// rows it names as widest, never every row.
+TEST(FilterGridSource, WidthsFitASampleAndTheWidestRows) {
+  const QString wide = "WWWWWWWWWWWW";
+  for (const bool named : {false, true}) {
+    SCOPED_TRACE(named ? "widest row named" : "widest row not named");
+    Quelle quelle{{std::vector<QString>(20000, "Miete"), std::vector<QString>(20000, "1,00 €")}};
+    quelle.columns[0][15001] = wide;
+    if (named) quelle.widest = {15001};
+    TFilterGrid grid;
+    grid.setColCount(2);
+    grid.setCellSource(quelle.source());
+    const QFontMetrics metrics(grid.font());
+    grid.setColWidths(0, 0);
+    grid.ColSetMaxWidths();
+    EXPECT_LT(quelle.asked[0], 1100);
+    if (named)
+      EXPECT_GE(grid.ColWidths(0), metrics.horizontalAdvance(wide));
+    else
+      EXPECT_LT(grid.ColWidths(0), metrics.horizontalAdvance(wide));
+    EXPECT_GE(grid.ColWidths(0), metrics.horizontalAdvance("Miete"));
+  }
+}

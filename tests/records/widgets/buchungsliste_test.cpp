@@ -142,6 +142,124 @@ TEST_F(BookingListTest, TitleClickSortsDatesAndAmountsByValue) {
   }
 }
 
+// Bookings whose every column differs from row to row: texts in both cases
+// and with umlauts, a text longer than its column's padding, damaged length
+// bytes, amounts of both signs, dates that are and are not dates, watched
+// and unwatched due dates, days of warning of one to three digits.
+QByteArray bunteBuchungen() {
+  struct Zeile {
+    const char16_t* wohnung;
+    const char16_t* rubrik;
+    const char16_t* text;
+    double betrag;
+    const char16_t* datum;
+    const char16_t* termin;
+    qint32 ueberwacht;
+    qint32 vorlauf;
+  };
+  const Zeile zeilen[] = {
+      {u"OG", u"Öl", u"Zählerstand", -1234.56, u"15.03.2024", u"01.04.2024", 1, 7},
+      {u"eg", u"miete", u"apfel", 200.0, u"01.02.2023", u"  .  .    ", 0, 0},
+      {u"EG", u"Strom", u"Eine Bezeichnung, die länger ist als ihre Spalte", -5.0, u"10.01.2024", u"31.12.2023", 1,
+       120},
+      {u"Dach", u"Ölkessel", u"Émile", 0.0, u"kein Datum", u"15.06.2022", 0, -3},
+      {u"Ärger", u"Wasser", u"Birne", 99999.99, u"1.1.2024", u"  .  .    ", 2, 30},
+      {u"EG", u"strom", u"Obst", -0.01, u"31.02.2024", u"01.01.2020", 1, 7},
+  };
+  QByteArray bytes;
+  for (const Zeile& z : zeilen) {
+    Objektsatz s;
+    s.setText(Objektsatz::Wohnung, QString::fromUtf16(z.wohnung));
+    s.setText(Objektsatz::Rubrik, QString::fromUtf16(z.rubrik));
+    s.setText(Objektsatz::Bezeichnung, QString::fromUtf16(z.text));
+    s.setText(Objektsatz::Zahlungspartner, QString(QString::fromUtf16(z.rubrik) + QStringLiteral(" GmbH")));
+    s.setNumber(Objektsatz::Betrag, z.betrag);
+    s.setText(Objektsatz::Datum, QString::fromUtf16(z.datum));
+    s.setText(Objektsatz::Termindatum, QString::fromUtf16(z.termin));
+    s.setInt32(Objektsatz::Termin_ueberwacht, z.ueberwacht);
+    s.setInt32(Objektsatz::Vorlauf, z.vorlauf);
+    s.setText(Objektsatz::Belegbild, QString(QString::fromUtf16(z.text).left(5) + QStringLiteral(".jpg")));
+    s.setText(Objektsatz::Sonstiges, QString::fromUtf16(z.wohnung));
+    s.setText(Objektsatz::Hersteller, QString::fromUtf16(z.text).right(4));
+    s.setText(Objektsatz::Kundendienst, QString::fromUtf16(z.rubrik).toUpper());
+    s.setText(Objektsatz::Bemerkung, QString::fromUtf16(z.text).mid(2));
+    bytes += s.bytes();
+  }
+  // A damaged length byte reads as the whole field.
+  bytes[Objektsatz::Size + Objektsatz::Hersteller.offset] = char(200);
+  return bytes;
+}
+
+// The list makes its cells when they are shown; sorting by any column must
+// still give the order the same texts gave when every cell was stored.
+TEST_F(BookingListTest, EveryColumnSortsAsItsStoredTextsWould) {
+  writeFile(QStringLiteral("Haus.kvd"), bunteBuchungen());
+  for (const bool objektansicht : {true, false}) {
+    SCOPED_TRACE(objektansicht ? "house view" : "flat view");
+    AktiveWohnung = QStringLiteral("EG");
+    if (objektansicht)
+      liste_->daten_ansehen();
+    else
+      liste_->wohnung_ansehen();
+    TFilterGrid& g = *liste_->FilterGrid1;
+    ASSERT_EQ(g.RowCount(), objektansicht ? 7 : 3);
+    TFilterGrid gespeichert;
+    gespeichert.setColCount(g.ColCount());
+    gespeichert.setRowCount(g.RowCount());
+    // Filled as the list used to fill itself: in file order, every cell stored.
+    g.forEachStoredRow([&](int r, const QString* zellen, int anzahl) {
+      for (int c = 0; c < anzahl; ++c) gespeichert.setCells(c, r, zellen[c]);
+    });
+    for (int c = 0; c < g.ColCount(); ++c) gespeichert.ColInfo(c).Typ = g.findColInfo(c)->Typ;
+    for (int c = 0; c < g.ColCount(); ++c) {
+      for (const TSortDirection richtung : {sdAufsteigend, sdAbsteigend}) {
+        SCOPED_TRACE(testing::Message() << "column " << c
+                                        << (richtung == sdAufsteigend ? " ascending" : " descending"));
+        g.sortBy(c, richtung);
+        gespeichert.sortBy(c, richtung);
+        for (int r = 0; r < g.RowCount(); ++r)
+          EXPECT_EQ(g.Rows(r).join('|').toStdString(), gespeichert.Rows(r).join('|').toStdString()) << "row " << r;
+      }
+    }
+    liste_->hide();
+  }
+}
+
+TEST_F(BookingListTest, ExportOfASortedListWritesTheRowsAsShown) {
+  speichern(kDrei);
+  liste_->daten_ansehen();
+  liste_->FilterGrid1->sortBy(5, sdAbsteigend);
+  exportname_ = path(QStringLiteral("liste.csv"));
+  liste_->Button4Click();
+  const QList<QByteArray> zeilen = readFile(QStringLiteral("liste.csv")).split('\n');
+  ASSERT_EQ(zeilen.size(), 5);
+  EXPECT_TRUE(zeilen[0].startsWith("Wohnung#Rubrik#"));
+  EXPECT_EQ(zeilen[1], QByteArray("EG#Heizung#Miete#M\xFC"
+                                  "ller#200,00 \x80#01.02.2023#.  .#"
+                                  "#Nein#0#####\r"));
+  EXPECT_TRUE(zeilen[2].startsWith("EG#Heizung#Strom#M\xFCller#-5,00 \x80#"));
+  EXPECT_TRUE(zeilen[3].startsWith("OG#Heizung#\xD6l#M\xFCller#-1.234,56 \x80#"));
+  EXPECT_EQ(zeilen[4], QByteArray());
+}
+
+// A refresh after a write in the house view keeps a sort the user chose by
+// clicking a title, in its direction.
+TEST_F(BookingListTest, RefreshAfterAWriteKeepsTheChosenSort) {
+  speichern(kDrei);
+  liste_->daten_ansehen();
+  liste_->show();
+  TFilterGrid& g = *liste_->FilterGrid1;
+  g.sortBy(6, sdAbsteigend);
+  ASSERT_EQ(spalte(0), (QStringList{"1", "3", "2"}));
+  Neuer_Objektsatz = satz({u"DG", u"neu", 50.0, u"01.01.2025"});
+  ASSERT_TRUE(Objektsatz_speichern());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(spalte(0), (QStringList{"4", "1", "3", "2"}));
+  EXPECT_EQ(spalte(1), (QStringList{"DG", "OG", "EG", "EG"}));
+  EXPECT_EQ(g.sortedColumn(), 6);
+  EXPECT_EQ(g.SortDirection(), sdAbsteigend);
+}
+
 TEST_F(BookingListTest, FlatViewListsOnlyTheActiveFlatExactly) {
   speichern({{u"EG", u"a", -1.5, u"01.01.2024"},
              {u"eg", u"b", 2.0, u"02.01.2024"},
