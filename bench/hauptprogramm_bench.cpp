@@ -4,6 +4,8 @@
 // and creating the application object come before and are not counted.
 #include <benchmark/benchmark.h>
 
+#include "bench/beispielbuchung.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -34,13 +36,7 @@ void vieleHaeuser(const QString& ordner) {
   Datenordner = ordner + QLatin1Char('/');
   QByteArray buchungen;
   for (int i = 0; i < 2000; ++i) {
-    Objektsatz s;
-    s.setText(Objektsatz::Wohnung, QStringLiteral("Wohnung %1").arg(i % 12 + 1));
-    s.setText(Objektsatz::Rubrik, QStringLiteral("Rubrik %1").arg(i % 40));
-    s.setText(Objektsatz::Bezeichnung, QStringLiteral("Buchung %1").arg(i % 500));
-    s.setText(Objektsatz::Datum, dates::format(QDate(2015, 1, 1).addDays(i)));
-    s.setNumber(Objektsatz::Betrag, -12.5 - i % 300);
-    buchungen += s.bytes();
+    buchungen += Beispielbuchung(i, QDate(2015, 1, 1).addDays(i)).bytes();
   }
   for (int h = 1; h <= 50; ++h) {
     RecordFile(Datenordner + QStringLiteral("Haus %1.kvd").arg(h), Objektsatz::Size).rewrite(buchungen);

@@ -16,6 +16,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/beispielbuchung.h"
+
 #include "bench/messung.h"
 
 #include <QByteArray>
@@ -48,12 +50,7 @@ QByteArray buchungen(const QDate& heute) {
   QByteArray out;
   out.reserve(qsizetype(kBuchungen) * Objektsatz::Size);
   for (int i = 0; i < kBuchungen; ++i) {
-    Objektsatz s;
-    s.setText(Objektsatz::Wohnung, QStringLiteral("Wohnung %1").arg(i % 12 + 1));
-    s.setText(Objektsatz::Rubrik, QStringLiteral("Rubrik %1").arg(i % 40));
-    s.setText(Objektsatz::Bezeichnung, QStringLiteral("Buchung %1").arg(i % 500));
-    s.setText(Objektsatz::Datum, dates::format(QDate(2015, 1, 1).addDays(i)));
-    s.setNumber(Objektsatz::Betrag, -12.5 - i % 300);
+    Objektsatz s = Beispielbuchung(i, QDate(2015, 1, 1).addDays(i));
     if (i % 10 == 0) {
       // Watched, but due a year ago: read and parsed, never shown.
       s.setInt32(Objektsatz::Termin_ueberwacht, 1);

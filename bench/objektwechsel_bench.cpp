@@ -11,6 +11,8 @@
 // These are figures to read; nothing is checked against them.
 #include <benchmark/benchmark.h>
 
+#include "bench/beispielbuchung.h"
+
 #include "bench/messung.h"
 
 #include <QApplication>
@@ -36,13 +38,7 @@ QByteArray buchungen(int n) {
   QByteArray out;
   out.reserve(qsizetype(n) * Objektsatz::Size);
   for (int i = 0; i < n; ++i) {
-    Objektsatz s;
-    s.setText(Objektsatz::Wohnung, QStringLiteral("Wohnung %1").arg(i % 12 + 1));
-    s.setText(Objektsatz::Rubrik, QStringLiteral("Rubrik %1").arg(i % 40));
-    s.setText(Objektsatz::Bezeichnung, QStringLiteral("Buchung %1").arg(i % 500));
-    s.setText(Objektsatz::Datum, dates::format(QDate(2015, 1, 1).addDays(i / 10)));
-    s.setNumber(Objektsatz::Betrag, -12.5 - i % 300);
-    out += s.bytes();
+    out += Beispielbuchung(i, QDate(2015, 1, 1).addDays(i / 10)).bytes();
   }
   return out;
 }
