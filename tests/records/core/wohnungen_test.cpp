@@ -242,6 +242,33 @@ TEST_F(FlatsTest, CopyOntoItselfOrFromNothingWritesNothing) {
   EXPECT_EQ(folder(), vorher);
 }
 
+// A source that cannot be read is a failure, not an empty flat; a source
+// with a broken last record gives its whole records only.
+TEST_F(FlatsTest, UnreadableOrRaggedSourceNeverSpoilsTheTarget) {
+  const QByteArray bew = flat(QStringLiteral("W1"), QStringLiteral("Meier")).bytes();
+  writeFile(QStringLiteral("H_W1.Bew"), bew);
+  writeFile(QStringLiteral("H_W1.Ste"), energy(1));
+  ASSERT_TRUE(QDir(Datenordner).mkdir(QStringLiteral("H_Ordner.Bew")));
+  ASSERT_TRUE(QDir(Datenordner).mkdir(QStringLiteral("H_Ordner.Ste")));
+  AktiveWohnung = QStringLiteral("W1");
+  EXPECT_EQ(Bewohner_uebernehmen(QStringLiteral("Ordner")), Uebernahme::Dateifehler);
+  EXPECT_EQ(Energiestammdaten_uebernehmen(QStringLiteral("Ordner")), Uebernahme::Dateifehler);
+  EXPECT_EQ(readFile(QStringLiteral("H_W1.Bew")), bew);
+  EXPECT_EQ(readFile(QStringLiteral("H_W1.Ste")), energy(1));
+
+  writeFile(QStringLiteral("H_W2.Bew"), flat(QStringLiteral("W2"), QStringLiteral("Schulz")).bytes() + "xy");
+  writeFile(QStringLiteral("H_W2.Ste"), energy(3) + "xy");
+  EXPECT_EQ(Bewohner_uebernehmen(QStringLiteral("W2")), Uebernahme::Kopiert);
+  EXPECT_EQ(Energiestammdaten_uebernehmen(QStringLiteral("W2")), Uebernahme::Kopiert);
+  const QByteArray kopiert = readFile(QStringLiteral("H_W1.Bew"));
+  ASSERT_EQ(kopiert.size(), WohnungsSatz::Size);
+  WohnungsSatz satz;
+  satz.assign(kopiert);
+  EXPECT_EQ(satz.text(WohnungsSatz::Name), QStringLiteral("Schulz"));
+  EXPECT_EQ(satz.text(WohnungsSatz::Wohnungsname), QStringLiteral("W1"));
+  EXPECT_EQ(readFile(QStringLiteral("H_W1.Ste")), energy(3));
+}
+
 TEST_F(FlatsTest, FailedCopyLeavesTheTargetWhole) {
   writeFile(QStringLiteral("H_W2.Bew"), flat(QStringLiteral("W2"), QStringLiteral("Schulz")).bytes());
   writeFile(QStringLiteral("H_W2.Ste"), energy(3));
