@@ -25,6 +25,32 @@ RecordScan::~RecordScan() {
   if (map_) file_.unmap(map_);
 }
 
+RecordBlocks::RecordBlocks(const QString& path, int recordSize, int recordsPerBlock)
+    : recordSize_(recordSize), perBlock_(qMax(1, recordsPerBlock)), file_(path) {
+  exists_ = QFileInfo::exists(path);
+  if (!exists_ || !file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return;
+  opened_ = true;
+  count_ = file_.size() / recordSize_;
+}
+
+qint64 RecordBlocks::next(const char*& records) {
+  const qint64 n = qMin(perBlock_, count_ - done_);
+  if (n <= 0 || failed_) return 0;
+  buffer_.resize(n * recordSize_);
+  qint64 got = 0;
+  while (got < buffer_.size()) {
+    const qint64 r = file_.read(buffer_.data() + got, buffer_.size() - got);
+    if (r <= 0) {
+      failed_ = true;
+      return 0;
+    }
+    got += r;
+  }
+  done_ += n;
+  records = buffer_.constData();
+  return n;
+}
+
 bool RecordFile::exists() const { return QFileInfo::exists(path_); }
 
 qint64 RecordFile::count() const {
