@@ -7,9 +7,10 @@
 
 namespace parallel {
 
-void run(int count, const std::function<void(int)>& work) {
+void run(int count, const std::function<void(int)>& work, int threads) {
   if (count <= 0) return;
-  const int threads = std::min<int>(count, int(std::max(1u, std::thread::hardware_concurrency())));
+  const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
+  threads = std::min(count, threads > 0 ? std::min(threads, cores) : cores);
 
   if (threads == 1) {
     for (int i = 0; i < count; ++i) work(i);

@@ -201,16 +201,22 @@ bool suchlisten_aus(const QStringList& objekte) {
     if (ernte.anzahl > 0) Objektpuffer.assign(ernte.letzter.constData(), Objektsatz::Size);
   }
   if (!gelesen) return false;
-  // Each list is worked out on its own thread; the views see the lists
-  // change on this one.
+  // Each list is worked out on its own thread when there is much to merge;
+  // the views see the lists change on this one.
+  qsizetype werte = 0;
+  for (const Suchernte& ernte : ernten)
+    for (const Bytewerte& liste : ernte.listen) werte += liste.size();
   const auto listen = TForm9_Listen.alle();
   std::array<Auswahlliste::Stand, kSuchfelder.size()> staende;
-  parallel::run(int(listen.size()), [&](int i) {
-    std::vector<const Bytewerte*> teile;
-    for (const Suchernte& ernte : ernten)
-      if (ernte.gelesen) teile.push_back(&ernte.listen[size_t(i)]);
-    staende[size_t(i)] = listen[size_t(i)]->vorbereiten(teile, size_t(i) < kSortierteSuchlisten);
-  });
+  parallel::run(
+      int(listen.size()),
+      [&](int i) {
+        std::vector<const Bytewerte*> teile;
+        for (const Suchernte& ernte : ernten)
+          if (ernte.gelesen) teile.push_back(&ernte.listen[size_t(i)]);
+        staende[size_t(i)] = listen[size_t(i)]->vorbereiten(teile, size_t(i) < kSortierteSuchlisten);
+      },
+      werte < 20'000 ? 1 : 0);
   for (size_t i = 0; i < listen.size(); ++i) listen[i]->uebernehmen(std::move(staende[i]));
   return true;
 }
