@@ -200,8 +200,10 @@ TEST_F(BackupTest, AFailedCopyKeepsTheOlderBackupAndStops) {
   EXPECT_EQ(s.Kopiert, QStringList{QStringLiteral("A.kvd")});
   EXPECT_EQ(s.Meldung, QStringLiteral("Die Datei %1B.kvd konnte nicht nach %2B.kvd kopiert werden.\n"
                                       "Die automatische Datensicherung wurde abgebrochen; "
-                                      "eine ältere Sicherung dieser Datei ist unverändert.")
-                           .arg(daten_, tagesordner()));
+                                      "eine ältere Sicherung dieser Datei ist unverändert.\n"
+                                      "Die Datei würde größer, als das System für eine Datei erlaubt.")
+                           .arg(daten_, tagesordner()))
+      << s.Meldung.toStdString();
   EXPECT_EQ(sicherung(QStringLiteral("A.kvd")), "erste neu");
   EXPECT_EQ(sicherung(QStringLiteral("B.kvd")), QByteArray(200000, 'b'));
   EXPECT_EQ(sicherung(QStringLiteral("C.sti")), "dritte");
