@@ -153,4 +153,74 @@ TEST_F(WriteFaultTableTest, EveryFileKindUnderEveryWriteFault) {
   }
 }
 
+enum class Eintrag { Pipe, Ordner, Verknuepfung_ins_Leere, Verknuepfung_nach_aussen };
+
+// Every reader of a file kind on what is no plain file of the folder:
+// it returns at once (a pipe never blocks), works with its defaults, and
+// leaves the entry and whatever a link points to as they were. A reader
+// that writes back is refused with at most one message.
+TEST_F(WriteFaultTableTest, ReadersPassByWhatIsNoPlainFileAndChangeNothing) {
+  ASSERT_TRUE(aussen_.isValid());
+  struct Leser {
+    const char* name;
+    std::function<void()> lesen;
+  };
+  const Leser leser[] = {
+      {"Domivo.opt", [] { opt_lesen(); }},        {"Beschriftung.men", [] { Menuetexte_lesen(); }},
+      {"farben.frb", [] { farben_lesen(); }},     {"Datenbild.dtb", [] { Datenbild_lesen(); }},
+      {"Haus.sti", [] { stamminh_lesen(); }},     {"Haus_EG.Bew", [] { Bew_lesen(); }},
+      {"Styledat.txt", [] { Stilname_lesen(); }}, {"farb.txt", [] { Eigene_Farben_lesen(); }},
+      {"Termin.trm", [] { Termin_lesen(1); }},    {"Haus.kvd", [] { Objektsaetze_zaehlen(); }},
+  };
+  const QByteArray aussen_vorher = muster(4000, 'a');
+  for (const Leser& l : leser) {
+    for (const Eintrag e :
+         {Eintrag::Pipe, Eintrag::Ordner, Eintrag::Verknuepfung_ins_Leere, Eintrag::Verknuepfung_nach_aussen}) {
+      SCOPED_TRACE(std::string(l.name) + " × " + std::to_string(int(e)));
+      Datenhaltung_Zuruecksetzen();
+      Datenordner = dir_.path() + QLatin1Char('/');
+      for (const QString& n : eintraege()) {
+        QDir(Datenordner + n).removeRecursively();
+        QFile::remove(Datenordner + n);
+      }
+      QFile::remove(aussen(QStringLiteral("ziel")));
+      writeErrors_.clear();
+      AktivesObjekt = QStringLiteral("Haus");
+      AktiveWohnung = QStringLiteral("EG");
+      writeFile(QStringLiteral("Haus.kvd"), {});
+      const QString pfad = Datenordner + QString::fromLatin1(l.name);
+      QFile::remove(pfad);
+      switch (e) {
+        case Eintrag::Pipe: ASSERT_TRUE(Pipe_anlegen(pfad)); break;
+        case Eintrag::Ordner: ASSERT_TRUE(QDir().mkdir(pfad)); break;
+        case Eintrag::Verknuepfung_ins_Leere: ASSERT_TRUE(QFile::link(aussen(QStringLiteral("ziel")), pfad)); break;
+        case Eintrag::Verknuepfung_nach_aussen: {
+          QFile f(aussen(QStringLiteral("ziel")));
+          ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+          f.write(aussen_vorher);
+          f.close();
+          ASSERT_TRUE(QFile::link(aussen(QStringLiteral("ziel")), pfad));
+          break;
+        }
+      }
+      const QStringList vorher = eintraege();
+      l.lesen();
+      EXPECT_LE(writeErrors_.size(), 1) << writeErrors_.join(u'\n').toStdString();
+      EXPECT_EQ(eintraege(), vorher);
+      switch (e) {
+        case Eintrag::Pipe: EXPECT_TRUE(Ist_Pipe(pfad)); break;
+        case Eintrag::Ordner: EXPECT_TRUE(QFileInfo(pfad).isDir()); break;
+        case Eintrag::Verknuepfung_ins_Leere:
+          EXPECT_TRUE(QFileInfo(pfad).isSymLink());
+          EXPECT_FALSE(QFileInfo::exists(aussen(QStringLiteral("ziel")))) << "created through the link";
+          break;
+        case Eintrag::Verknuepfung_nach_aussen:
+          EXPECT_TRUE(QFileInfo(pfad).isSymLink());
+          EXPECT_EQ(aussen_lesen(), aussen_vorher);
+          break;
+      }
+    }
+  }
+}
+
 }  // namespace
