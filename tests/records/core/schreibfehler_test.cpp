@@ -16,6 +16,7 @@
 #include "records/core/objektstamm.h"
 #include "records/core/optionen.h"
 #include "records/core/termine.h"
+#include "records/core/version.h"
 #include "records/core/wohnung.h"
 #include "tests/support/data_folder.h"
 #include "tests/support/file_faults.h"
@@ -44,6 +45,7 @@ struct Dateiart {
   QByteArray vorher;
   std::function<void()> vorbereiten;  // the state the write starts from
   std::function<bool()> schreiben;
+  const char* daneben = nullptr;  // a file the write may leave beside it by design
 };
 
 class WriteFaultTableTest : public DataFolderTest {
@@ -97,6 +99,17 @@ TEST_F(WriteFaultTableTest, EveryFileKindUnderEveryWriteFault) {
        [] {
          return Eigene_Farben_speichern(Farbliste{0x112233, 0x445566});
        }},
+      {"Version.ver", muster(Versionssatz::Size, 'v'), [] { Programmversion = 7; }, [] { return Version_speichern(); }},
+      // A changed booking: removed and put in at its new place, one rewrite.
+      {"Haus.kvd", buchung(QStringLiteral("31.12.2030")).bytes() + buchung(QStringLiteral("31.12.2031")).bytes(),
+       [] {
+         AktivesObjekt = QStringLiteral("Haus");
+         Neuer_Objektsatz = buchung(QStringLiteral("01.01.2032"));
+       },
+       [] { return Objektsatz_ersetzen(0); }},
+      {"Haus.kvd", buchung(QStringLiteral("31.12.2031")).bytes() + buchung(QStringLiteral("31.12.2030")).bytes(),
+       [] { AktivesObjekt = QStringLiteral("Haus"); }, [] { return Objektdatei_sortieren(); },
+       "Sortdatei.kvz"},  // the file as it was before the sort
   };
   const QByteArray aussen_vorher = "ausserhalb des Datenordners";
   for (const Dateiart& art : arten) {
@@ -140,7 +153,9 @@ TEST_F(WriteFaultTableTest, EveryFileKindUnderEveryWriteFault) {
       EXPECT_TRUE(meldung.startsWith(QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden.\n").arg(name)))
           << meldung.toStdString();
       EXPECT_TRUE(meldung.contains(files::failureReason(Fehlernummer(fehler)))) << meldung.toStdString();
-      EXPECT_EQ(eintraege(), vorher) << "the folder changed";
+      QStringList danach = eintraege();
+      if (art.daneben) danach.removeOne(QString::fromLatin1(art.daneben));
+      EXPECT_EQ(danach, vorher) << "the folder changed";
       switch (fehler) {
         case Dateifehler::Pipe_statt_Datei: EXPECT_TRUE(Ist_Pipe(pfad)); break;
         case Dateifehler::Verknuepfung_nach_aussen:
