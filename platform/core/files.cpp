@@ -72,7 +72,9 @@ bool isSafeName(const QString& name) {
 
 void setWriteErrorHandler(WriteErrorHandler h) { handler() = std::move(h); }
 
-QString writeErrorMessage(const QString& path, QFileDevice::FileError error) {
+namespace {
+
+QString writeErrorReason(QFileDevice::FileError error) {
   QString reason;
   switch (error) {
     case QFileDevice::OpenError:
@@ -92,6 +94,13 @@ QString writeErrorMessage(const QString& path, QFileDevice::FileError error) {
     case QFileDevice::ReadError: reason = QStringLiteral("Die bisherige Datei konnte nicht gelesen werden."); break;
     default: reason = QStringLiteral("Unbekannter Dateifehler."); break;
   }
+  return reason;
+}
+
+}  // namespace
+
+QString writeErrorMessage(const QString& path, QFileDevice::FileError error) {
+  const QString reason = writeErrorReason(error);
   return QStringLiteral(
              "Die Datei \"%1\" konnte nicht gespeichert werden.\n%2\nDer bisherige Inhalt der Datei ist unverändert.")
       .arg(QFileInfo(path).fileName(), reason);
@@ -116,12 +125,28 @@ bool commitRewrite(QSaveFile& out) {
   return false;
 }
 
-void reportWriteError(const QString& path, QFileDevice::FileError error) {
-  const QString text = writeErrorMessage(path, error);
+QString partialWriteErrorMessage(const QString& path, QFileDevice::FileError error) {
+  return QStringLiteral(
+             "Die Datei \"%1\" konnte nicht vollständig gespeichert werden.\n%2\n"
+             "Ein Teil der neuen Angaben steht bereits in der Datei, der Rest hat noch den bisherigen Inhalt.")
+      .arg(QFileInfo(path).fileName(), writeErrorReason(error));
+}
+
+namespace {
+
+void report(const QString& text) {
   if (handler())
     handler()(text);
   else
     QTextStream(stderr) << text << '\n';
+}
+
+}  // namespace
+
+void reportWriteError(const QString& path, QFileDevice::FileError error) { report(writeErrorMessage(path, error)); }
+
+void reportPartialWriteError(const QString& path, QFileDevice::FileError error) {
+  report(partialWriteErrorMessage(path, error));
 }
 
 WriteNotifier& WriteNotifier::instance() {

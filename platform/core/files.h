@@ -30,6 +30,11 @@ using WriteErrorHandler = std::function<void(const QString& message)>;
 void setWriteErrorHandler(WriteErrorHandler handler);
 void reportWriteError(const QString& path, QFileDevice::FileError error);
 
+// A write in place that failed midway and could not be undone: the file
+// now holds part of the new bytes, and the message says so.
+QString partialWriteErrorMessage(const QString& path, QFileDevice::FileError error);
+void reportPartialWriteError(const QString& path, QFileDevice::FileError error);
+
 // A whole-file rewrite through QSaveFile: open, and commit so that the new
 // file replaces the old one only when every byte reached it. Both report
 // a failure.

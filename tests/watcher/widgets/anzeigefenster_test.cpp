@@ -1,6 +1,7 @@
 #include "watcher/widgets/anzeigefenster.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTest>
 #include <QTimer>
@@ -75,6 +76,27 @@ TEST_F(TanzeigenTest, NothingDueShowsNoWindow) {
   EXPECT_EQ(Fenster_erzeugt, 0);
 }
 
+// A file that could not be read is named: in a message when nothing else is
+// due, otherwise on the window under the bands.
+TEST_F(TanzeigenTest, FilesThatCannotBeReadAreNamed) {
+  QDir(dir_.path()).mkdir(QStringLiteral("Termin.trm"));
+  writeFile("Haus.kvd", Buchung(u"W", u"01.01.2027"));
+  EXPECT_FALSE(Lauf([](Tanzeigen*) {}));
+  EXPECT_TRUE(Anzeige.isNull());
+  ASSERT_EQ(answerer_.shown.size(), 1);
+  EXPECT_TRUE(answerer_.shown[0].text.contains(QStringLiteral("nicht lesen:\n\nTermin.trm\n")))
+      << answerer_.shown[0].text.toStdString();
+
+  answerer_.shown.clear();
+  writeFile("Haus.kvd", Buchung(u"W1", u"15.03.2027"));
+  EXPECT_TRUE(Lauf([](Tanzeigen* f) { QTest::mouseClick(f->Button1, Qt::LeftButton); }));
+  ASSERT_FALSE(Anzeige.isNull());
+  EXPECT_TRUE(answerer_.shown.isEmpty());
+  EXPECT_TRUE(Anzeige->Label7->isVisible());
+  EXPECT_EQ(Anzeige->Label7->text(), QStringLiteral("Nicht lesbar: Termin.trm"));
+  EXPECT_EQ(Anzeige->Panel3->text(), QStringLiteral("W1"));
+}
+
 TEST_F(TanzeigenTest, OnlyBookingsLeaveTheWindowOpen) {
   writeFile("Haus.kvd", Buchung(u"W1", u"15.03.2027") + Buchung(u"W2", u"15.03.2027"));
   EXPECT_TRUE(Lauf([](Tanzeigen* f) { QTest::mouseClick(f->Button1, Qt::LeftButton); }));
@@ -84,6 +106,7 @@ TEST_F(TanzeigenTest, OnlyBookingsLeaveTheWindowOpen) {
   EXPECT_EQ(Anzeige->Panel3->text(), QStringLiteral("W2"));
   EXPECT_EQ(Anzeige->Label3->text(), QStringLiteral("Wohnung"));
   EXPECT_EQ(Termin_angezeigt, 0);
+  EXPECT_FALSE(Anzeige->Label7->isVisible());
 }
 
 TEST_F(TanzeigenTest, AnAppointmentEndsTheRunAfterTheLastItem) {
