@@ -1,5 +1,7 @@
 #include "records/core/farben.h"
 
+#include <algorithm>
+
 #include "platform/core/record_file.h"
 #include "platform/core/text_file.h"
 #include "records/core/datenhaltung.h"
@@ -204,3 +206,5 @@ std::optional<qint32> Eigene_Farbe(qint32 wert) {
 }
 
 std::optional<qint32> Rollenfarbe(Int32Field feld) { return Eigene_Farbe(Farbwerte.int32(feld)); }
+
+qint32 Schriftgroesse(Int32Field feld) { return std::min(Farbwerte.int32(feld), Hoechste_Schriftgroesse); }

@@ -731,7 +731,7 @@ Buchungsformular_Aussehen Eingabe_Aussehen() {
   a.listen_grund = Farbe(Farbsatz::Listbox_Grund);
   a.listen_schrift = Farbe(Farbsatz::Listbox_Schrift);
   a.listen_schriftart = Farbwerte.text(Farbsatz::Listbox_Schriftart);
-  a.listen_groesse = Farbwerte.int32(Farbsatz::Listbox_Groesse);
+  a.listen_groesse = Schriftgroesse(Farbsatz::Listbox_Groesse);
   return a;
 }
 

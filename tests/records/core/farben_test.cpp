@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <limits>
 #include <vector>
 
 #include "records/core/farben.h"
@@ -166,6 +167,26 @@ TEST_F(ColourRecordTest, FailedCreationStillGivesTheDefaults) {
 struct BlockCase {
   int breite, hoehe, dpi, block;
 };
+
+// A damaged font size reaches no window above the font dialog's largest
+// size; 0 and less still mean the window's own.
+TEST_F(ColourRecordTest, FontSizesAreCutToTheLargestOffered) {
+  const struct {
+    qint32 gespeichert, gezeigt;
+  } faelle[] = {
+      {std::numeric_limits<qint32>::max(), Hoechste_Schriftgroesse},
+      {Hoechste_Schriftgroesse + 1, Hoechste_Schriftgroesse},
+      {12, 12},
+      {0, 0},
+      {-1, -1},
+      {std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::min()},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.gespeichert);
+    Farbwerte.setInt32(Farbsatz::Listbox_Groesse, f.gespeichert);
+    EXPECT_EQ(Schriftgroesse(Farbsatz::Listbox_Groesse), f.gezeigt);
+  }
+}
 
 TEST(FontBlock, ScreenAndDpiPickTheBlock) {
   const BlockCase faelle[] = {

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <limits>
 
 #include "platform/widgets/styles.h"
 #include "records/core/datenhaltung.h"
@@ -170,6 +171,32 @@ TEST_F(TanzeigenTest, SetUpTakesSizesFontAndOwnColours) {
   EXPECT_EQ(f.Label1->palette().color(QPalette::WindowText), QColor(0x1E, 0x3D, 0x53));
   EXPECT_EQ(f.Label4->palette().color(QPalette::WindowText), QColor(0x24, 0x49, 0x64));
   EXPECT_EQ(f.Panel5->palette().color(QPalette::WindowText), QColor(0x5C, 0x6B, 0x89));
+}
+
+// A damaged size is cut to the settings dialog's largest (200 points)
+// before the heading's five points are added.
+TEST_F(TanzeigenTest, ExtremeSizesAreCutBeforeTheSum) {
+  const struct {
+    qint32 gespeichert;
+    int kopf, zeile;
+  } faelle[] = {
+      {std::numeric_limits<qint32>::max(), 205, 200},
+      {std::numeric_limits<qint32>::min(), 0, 0},
+      {-1, 4, 0},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.gespeichert);
+    Optionssatz satz;
+    satz.setInt32(Optionssatz::Groesse_Ueberschrift, f.gespeichert);
+    satz.setInt32(Optionssatz::Groesse_Termine, f.gespeichert);
+    writeFile("Domivo.opt", satz.bytes());
+    Tanzeigen fenster;
+    fenster.Daten_setzen();
+    const int standard = QApplication::font().pointSize();
+    EXPECT_EQ(fenster.Label1->font().pointSize(), f.kopf > 0 ? f.kopf : standard);
+    EXPECT_EQ(fenster.Label2->font().pointSize(), f.zeile > 0 ? f.zeile : standard);
+    EXPECT_EQ(fenster.Panel3->font().pointSize(), f.zeile > 0 ? f.zeile : standard);
+  }
 }
 
 TEST_F(TanzeigenTest, AFreshDomivoRecordKeepsUsableFontsAndColours) {
