@@ -15,6 +15,7 @@
 #include "platform/core/files.h"
 #include "platform/core/record.h"
 #include "platform/core/record_file.h"
+#include "platform/core/text_file.h"
 #include "records/core/datenhaltung.h"
 #include "records/core/hausdateien.h"
 #include "records/core/objektdatei.h"
@@ -241,11 +242,10 @@ bool opt_anlegen() {
 }
 
 QString Stildatei_lesen() {
-  QFile f(files::resolve(Datenordner, kStildatei));
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  QByteArray zeile = f.readLine();
-  while (zeile.endsWith('\n') || zeile.endsWith('\r')) zeile.chop(1);
-  return cp1252::decode(zeile);
+  // A style name is a short line: a larger file costs no more than that.
+  constexpr qint64 kGrenze = 512;
+  const auto zeilen = textfile::readLines(files::resolve(Datenordner, kStildatei), kGrenze);
+  return zeilen && !zeilen->isEmpty() ? zeilen->first() : QString();
 }
 
 bool Stildatei_schreiben(const QString& name) {

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 #include "records/core/farben.h"
@@ -288,11 +289,14 @@ TEST_F(ColourRecordTest, StyleNameIsTheFirstLineOrWindows) {
       {"named", "Aqua Light Slate\r\nCarbon\r\n", "Aqua Light Slate"},
       {"LF only, no end", "Luna", "Luna"},
       {"Windows", "Windows\r\n", "Windows"},
+      {"a name longer than any style", "", "Windows"},
   };
   for (const StilCase& c : faelle) {
     SCOPED_TRACE(c.name);
     QFile::remove(path(QStringLiteral("Styledat.txt")));
     if (c.inhalt) writeFile(QStringLiteral("Styledat.txt"), c.inhalt);
+    if (std::string_view(c.name) == "a name longer than any style")
+      writeFile(QStringLiteral("Styledat.txt"), QByteArray(300000, 'A') + "\r\nCarbon\r\n");
     Stilname.clear();
     Stilname_lesen();
     EXPECT_EQ(Stilname, QString::fromUtf8(c.stilname));

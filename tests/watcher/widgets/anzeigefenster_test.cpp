@@ -146,6 +146,9 @@ TEST_F(TanzeigenTest, StoredStyleOrWindows) {
       {"a known style", bekannt.toLatin1(), bekannt},
       {"a known style with a line end", bekannt.toLatin1() + "\r\nRest", bekannt},
       {"an unknown name", QByteArray("Kein Stil"), "Windows"},
+      // Read up to a bound: a first line longer than any name is none.
+      {"a huge first line", QByteArray(300000, 'A') + "\r\n" + bekannt.toLatin1(), "Windows"},
+      {"a known style before a huge rest", bekannt.toLatin1() + "\r\n" + QByteArray(300000, 'A'), bekannt},
   };
   Tanzeigen f;
   for (const auto& fall : faelle) {
