@@ -222,7 +222,11 @@ QString readErrorMessage(const QString& path, int errnum) {
          (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason);
 }
 
-QString writeErrorMessage(const QString& path, QFileDevice::FileError error, int errnum) {
+namespace {
+
+// What went wrong, from Qt's error class; a known cause from the system
+// replaces the guess, and a failed read keeps saying what failed.
+QString writeErrorReason(QFileDevice::FileError error, int errnum) {
   const QString cause = failureReason(errnum);
   QString reason;
   switch (error) {
@@ -243,11 +247,30 @@ QString writeErrorMessage(const QString& path, QFileDevice::FileError error, int
     case QFileDevice::ReadError: reason = QStringLiteral("Die bisherige Datei konnte nicht gelesen werden."); break;
     default: reason = QStringLiteral("Unbekannter Dateifehler."); break;
   }
-  // A known cause replaces the guess; a failed read keeps saying what failed.
   if (!cause.isEmpty()) reason = error == QFileDevice::ReadError ? reason + QLatin1Char('\n') + cause : cause;
+  return reason;
+}
+
+void report(const QString& text) {
+  if (handler())
+    handler()(text);
+  else
+    QTextStream(stderr) << text << '\n';
+}
+
+}  // namespace
+
+QString writeErrorMessage(const QString& path, QFileDevice::FileError error, int errnum) {
   return QStringLiteral(
              "Die Datei \"%1\" konnte nicht gespeichert werden.\n%2\nDer bisherige Inhalt der Datei ist unverändert.")
-      .arg(QFileInfo(path).fileName(), reason);
+      .arg(QFileInfo(path).fileName(), writeErrorReason(error, errnum));
+}
+
+QString partialWriteErrorMessage(const QString& path, QFileDevice::FileError error, int errnum) {
+  return QStringLiteral(
+             "Die Datei \"%1\" konnte nicht vollständig gespeichert werden.\n%2\n"
+             "Ein Teil der neuen Angaben steht bereits in der Datei, der Rest hat noch den bisherigen Inhalt.")
+      .arg(QFileInfo(path).fileName(), writeErrorReason(error, errnum));
 }
 
 namespace {
@@ -369,11 +392,11 @@ bool failRewrite(QSaveFile& out, int errnum) {
 }
 
 void reportWriteError(const QString& path, QFileDevice::FileError error, int errnum) {
-  const QString text = writeErrorMessage(path, error, errnum);
-  if (handler())
-    handler()(text);
-  else
-    QTextStream(stderr) << text << '\n';
+  report(writeErrorMessage(path, error, errnum));
+}
+
+void reportPartialWriteError(const QString& path, QFileDevice::FileError error, int errnum) {
+  report(partialWriteErrorMessage(path, error, errnum));
 }
 
 WriteNotifier& WriteNotifier::instance() {

@@ -120,7 +120,8 @@ TEST_F(WatcherFilesTest, EveryWriteFaultIsRefusedAndNamed) {
       } else if (fehler == Dateifehler::Verknuepfung_nach_aussen) {
         EXPECT_TRUE(QFileInfo(pfad).isSymLink());
         EXPECT_EQ(ziel_lesen(), aussen_vorher);
-      } else if (!fall.an_ort_und_stelle) {
+      } else if (!fehlt) {
+        // In place too: what the write changed is put back.
         EXPECT_EQ(readFile(name), fall.vorher);
       }
     }
