@@ -404,6 +404,24 @@ TEST_F(BookingListTest, RubrikViewFollowsWritesAndOpensTheChangeDialog) {
   EXPECT_FALSE(liste_->isVisible());
 }
 
+// The Rubrik view belongs to the house, not to the active flat.
+TEST_F(BookingListTest, RubrikViewFollowsTheActiveHouseOnly) {
+  speichern(kRubriken);
+  speichern({{u"Dach", u"Mai", 300.0, u"01.05.2024", u"", u"Miete"}, {u"Dach", u"Gas", -3.0, u"02.05.2024"}},
+            QStringLiteral("Anders.kvd"));
+  Kriterium = QStringLiteral("Miete");
+  liste_->Rubrik_oeffnen();
+  Kriterium = QStringLiteral("Heizung");  // the evaluation may use it meanwhile
+  AktiveWohnung = QStringLiteral("OG");
+  liste_->Aktiv_gewechselt();
+  EXPECT_EQ(spalte(0), (QStringList{"1", "4"}));
+  AktivesObjekt = QStringLiteral("Anders");
+  AktiveWohnung.clear();
+  liste_->Aktiv_gewechselt();
+  EXPECT_TRUE(liste_->isVisible());
+  EXPECT_EQ(spalte(3), QStringList{"Mai"});
+}
+
 TEST_F(BookingListTest, EditOpensTheBookingNumberedInColumnZero) {
   speichern(kDrei);
   SaneKonfiguration sane(false);
