@@ -113,7 +113,7 @@ void TBtnRightDlg2::FormCreate() {
 void TBtnRightDlg2::Knoepfe_legen() {
   // About the middle M of the bar: "Weiter >>" at M - (1.5 w + 15), "Beenden"
   // at M - (w / 2 + 10), "Hilfe" at M + w / 3 + 10, each term rounded.
-  const int m = numbers::half(Panel1->width());
+  const int m = numbers::half(width());  // the bar spans the window
   const double w = Button1->width();
   const int y = numbers::half(Panel1->height() - Button1->height());
   Button1->move(m - int(numbers::roundHalfEven(1.5 * w) + 15), y);

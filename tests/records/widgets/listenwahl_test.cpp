@@ -278,7 +278,7 @@ TEST_F(ListChooserTest, ButtonsSitAroundTheMiddleOfTheBar) {
   QCoreApplication::processEvents();
   EXPECT_GE(wahl_->width(), 273);
   EXPECT_GE(wahl_->height(), 337);
-  const int m = numbers::half(wahl_->Panel1->width());
+  const int m = numbers::half(wahl_->width());
   const int w = wahl_->Button1->width();
   for (QPushButton* k : {wahl_->Button2, wahl_->Button3}) ASSERT_EQ(k->width(), w);
   const auto r = [](double x) { return int(numbers::roundHalfEven(x)); };
