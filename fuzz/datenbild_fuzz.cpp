@@ -13,8 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const auto& [breite, hoehe] : {std::pair{800, 600}, {1024, 768}, {1280, 1024}, {1600, 1200}, {3840, 2160}}) {
     for (double dichte : {96.0, 144.0}) {
       for (int k : Datenbild_Eintraege(breite, hoehe, dichte)) {
+        // What the data screen takes of it.
         const QRect platz = Datenbild_Platz(Datenbild, k, breite, hoehe);
-        (void)platz.intersects(QRect(0, 0, breite, hoehe));
+        fuzz::Verwenden(QString::number(platz.x() + qint64(platz.y()) + platz.width() + platz.height()));
       }
     }
   }

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdlib>
 
@@ -26,11 +25,7 @@ const QString& ordner() {
   static char name[] = "domivo_fuzz";
   static char* argv[] = {name, nullptr};
   static QCoreApplication app(argc, argv);
-  // In memory where the system offers it: each input is written and read
-  // back several times.
-  static const QString basis =
-      QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm") : QDir::tempPath();
-  static QTemporaryDir dir(basis + QStringLiteral("/domivo-fuzz-XXXXXX"));
+  static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/domivo-fuzz-XXXXXX"));
   static const QString pfad = []() -> QString {
     if (!dir.isValid()) std::abort();
     qInstallMessageHandler(meldungen_verwerfen);
