@@ -1,10 +1,12 @@
 // A flat's file "<house>_<flat>.Bew": read when the flat becomes active,
 // its numbers as the windows show them, the house's flats listed, and its
-// records and energy master record taken over by another flat.
+// records and energy master record taken over by another flat; the
+// heating oil unit the list chooser reads from the energy master record.
 #include "fuzz/fuzzordner.h"
 #include "platform/core/numbers.h"
 #include "printing/core/zahltext.h"
 #include "records/core/datenhaltung.h"
+#include "records/core/listenwahl.h"
 #include "records/core/wohnung.h"
 #include "records/core/wohnungen.h"
 
@@ -30,6 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Bew_speichern();
   }
   for (const QString& w : Wohnungen_lesen()) fuzz::Verwenden(w);
+  fuzz::Verwenden(QString::number(Heizoel_Einheit_lesen(AktivesObjekt, AktiveWohnung)));
   fuzz::Datei_schreiben(QStringLiteral("Haus Sonnenweg_EG links.Bew"), bytes);
   AktiveWohnung = QStringLiteral("OG rechts");
   Bewohner_uebernehmen(QStringLiteral("EG links"));

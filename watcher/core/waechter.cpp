@@ -249,7 +249,11 @@ QString Stildatei_lesen() {
   // A style name is a short line: a larger file costs no more than that.
   constexpr qint64 kGrenze = 512;
   const auto zeilen = textfile::readLines(files::resolve(Datenordner, kStildatei), kGrenze);
-  return zeilen && !zeilen->isEmpty() ? zeilen->first() : QString();
+  QString name = zeilen && !zeilen->isEmpty() ? zeilen->first() : QString();
+  // Every line end goes, not only the last: a name written back must read
+  // back the same.
+  while (name.endsWith(QLatin1Char('\r'))) name.chop(1);
+  return name;
 }
 
 bool Stildatei_schreiben(const QString& name) {

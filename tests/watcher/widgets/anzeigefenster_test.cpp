@@ -145,6 +145,7 @@ TEST_F(TanzeigenTest, StoredStyleOrWindows) {
       {"empty file", QByteArray(), "Windows"},
       {"a known style", bekannt.toLatin1(), bekannt},
       {"a known style with a line end", bekannt.toLatin1() + "\r\nRest", bekannt},
+      {"a known style with several carriage returns", bekannt.toLatin1() + "\r\r\nRest", bekannt},
       {"an unknown name", QByteArray("Kein Stil"), "Windows"},
       // Read up to a bound: a first line longer than any name is none.
       {"a huge first line", QByteArray(300000, 'A') + "\r\n" + bekannt.toLatin1(), "Windows"},
