@@ -4,12 +4,14 @@
 // gets the data folder and the items from the program.
 #include <QApplication>
 
+#include "platform/widgets/probelauf.h"
 #include "records/core/datenhaltung.h"
 #include "watcher/widgets/anzeigefenster.h"
 
 extern "C" Q_DECL_EXPORT int Fenster_zeigen(int* argc, char** argv, const QString& datenordner, const QDate& heute,
                                             const QList<waechter::Faelliges>& eintraege) {
   QApplication app(*argc, argv);
+  Probelauf_einrichten();
   Datenordner = datenordner;
   waechter::opt_lesen();
   // The run shows the items before the message loop; when it says the run is
