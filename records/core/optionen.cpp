@@ -50,7 +50,8 @@ bool opt_speichern() {
   if (Optionen.int32(Optionssatz::Diagrammart) == 0) Optionen.setInt32(Optionssatz::Diagrammart, 1);
   const RecordFile datei = optionsdatei();
   waechterbytes_uebernehmen(datei.path());
-  return datei.rewrite(Optionen.bytes());
+  // Bytes behind the record are not ours to drop.
+  return datei.replaceFirst(Optionen);
 }
 
 void opt_lesen() {

@@ -53,7 +53,8 @@ extern Optionssatz Optionen;
 // Sets the defaults in Optionen (every other field keeps its value) and
 // writes the record as the file's only record.
 bool opt_anlegen();
-// Writes Optionen, with the watcher's settings as the file holds them now.
+// Writes Optionen as the first record, with the watcher's settings as the
+// file holds them now; bytes behind the record stay.
 bool opt_speichern();
 // Reads the file into Optionen and repairs it: the active house and flat
 // when their files still exist, the row height, the currency text and the

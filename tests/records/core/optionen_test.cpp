@@ -125,6 +125,24 @@ TEST_F(OptionsTest, ShortFileKeepsItsBytes) {
   EXPECT_EQ(gelesen.int32(Optionssatz::Minusfarbe_Datenbild), 0);
 }
 
+// Bytes behind the record are no part of it, but they are not ours to drop.
+TEST_F(OptionsTest, SaveKeepsTheBytesBehindTheRecord) {
+  Optionssatz satz;
+  satz.setText(Optionssatz::Terminspalte_1, QStringLiteral("Ort"));
+  const QByteArray dahinter("von einem anderen Programm angehaengt");
+  writeFile(QStringLiteral("Domivo.opt"), satz.bytes() + dahinter);
+
+  opt_lesen();
+
+  const QByteArray datei = optionsFile();
+  ASSERT_EQ(datei.size(), 1076 + dahinter.size());
+  EXPECT_EQ(datei.mid(1076), dahinter);
+  Optionssatz gelesen;
+  gelesen.assign(datei);
+  EXPECT_EQ(gelesen.text(Optionssatz::Terminspalte_1), QStringLiteral("Ort"));
+  EXPECT_EQ(gelesen.int32(Optionssatz::Mehrwertsteuer), 19);
+}
+
 struct ActiveCase {
   const char* name;
   const char* objekt;
