@@ -28,6 +28,7 @@
 #include "records/core/objektdatei.h"
 #include "records/core/objektstamm.h"
 #include "records/core/optionen.h"
+#include "records/core/startpasswort.h"
 #include "records/core/termine.h"
 #include "records/core/version.h"
 #include "records/core/wohnung.h"
@@ -240,8 +241,11 @@ void Auswerten(Lauf& lauf, QDeadlineTimer frist) {
     p.waitForFinished(5'000);
   }
   e.ausgabe = QString::fromUtf8(lesen(lauf.protokoll));
-  for (const QString& zeile : e.ausgabe.split(QLatin1Char('\n')))
+  for (const QString& zeile : e.ausgabe.split(QLatin1Char('\n'))) {
     if (zeile.startsWith(QLatin1String("Probelauf: wartet: "))) e.ende = zeile;
+    if (zeile.startsWith(QLatin1String("Probelauf: Meldung: ")))
+      e.meldungen.append(zeile.mid(int(qstrlen("Probelauf: Meldung: "))).simplified());
+  }
   if (e.ende.isEmpty() && !e.haengt) e.ende = QStringLiteral("beendet (%1)").arg(p.exitCode());
   e.absturz = !e.haengt && (p.exitStatus() == QProcess::CrashExit || e.ausgabe.contains(QLatin1String("Sanitizer")) ||
                             e.ausgabe.contains(QLatin1String("runtime error:")));
@@ -291,6 +295,7 @@ QList<Ergebnis> Laeufe(const QString& programm, const QString& vorlage, const QS
       lauf.datei = datei;
       lauf.schaden = probe.schaden;
       lauf.ergebnis.probe = datei + QStringLiteral(": ") + probe.name;
+      lauf.ergebnis.art = probe;
       Beschaedigen(lauf.ordner, datei, probe, inhalt, lauf.aussen);
       if (probe.schaden != Schaden::Riesig && QFileInfo(lauf.ordner + datei).isFile() &&
           !QFileInfo(lauf.ordner + datei).isSymLink())
@@ -431,6 +436,16 @@ void Ordner_anlegen(const QString& ordner) {
   schreiben(ordner + QStringLiteral("Domivo.opt"), satz.bytes());
 }
 
+void Passwort_setzen(const QString& ordner, const QString& passwort) {
+  const QString pfad = ordner + QStringLiteral("Domivo.opt");
+  Optionssatz satz;
+  satz.assign(lesen(pfad));
+  satz.setText(Optionssatz::Passworttext, Passwort_verschluesseln(passwort));
+  schreiben(pfad, satz.bytes());
+}
+
+bool Hauptfenster_erreicht(const Ergebnis& e) { return e.ende.contains(QLatin1String("Heute ist")); }
+
 const QStringList& Dateiarten() {
   static const QStringList arten{
       QStringLiteral("Domivo.opt"),
@@ -507,24 +522,29 @@ std::string Testname(const ::testing::TestParamInfo<QString>& info) {
 }
 
 QString Bericht(const QList<Ergebnis>& ergebnisse) {
-  int haenger = 0, abstuerze = 0, verluste = 0;
+  int haenger = 0, abstuerze = 0, verluste = 0, meldungen = 0;
   QString text;
   for (const Ergebnis& e : ergebnisse) {
     haenger += e.haengt;
     abstuerze += e.absturz;
     verluste += !e.geaendert.isEmpty();
+    meldungen += int(e.meldungen.size());
     if (e.ok()) continue;
     text += e.probe + QStringLiteral(":") + (e.haengt ? QStringLiteral(" HÄNGT") : QString()) +
             (e.absturz ? QStringLiteral(" ABSTURZ") : QString()) + QStringLiteral(" [") + e.ende +
             QStringLiteral("]\n");
+    for (const QString& m : e.meldungen) text += QStringLiteral("    Meldung: ") + m + QLatin1Char('\n');
     for (const QString& g : e.geaendert) text += QStringLiteral("    ") + g + QLatin1Char('\n');
     if (e.absturz) text += e.ausgabe.right(2000) + QLatin1Char('\n');
   }
-  return text + QStringLiteral("%1 Eingaben, %2 Abstürze, %3 Hänger, %4 mit verlorenen oder geänderten Bytes")
+  return text + QStringLiteral(
+                    "%1 Eingaben, %2 Abstürze, %3 Hänger, %4 mit verlorenen oder geänderten Bytes, "
+                    "%5 Meldungen")
                     .arg(ergebnisse.size())
                     .arg(abstuerze)
                     .arg(haenger)
-                    .arg(verluste);
+                    .arg(verluste)
+                    .arg(meldungen);
 }
 
 }  // namespace startproben

@@ -36,6 +36,9 @@ inline constexpr char16_t kObjekt[] = u"Haus Sonnenweg";
 // and its master record, and appointments (one due today).
 void Ordner_anlegen(const QString& ordner);
 
+// Stores the start password `passwort` in the folder's "Domivo.opt".
+void Passwort_setzen(const QString& ordner, const QString& passwort);
+
 // The files of that folder the table damages, one at a time.
 const QStringList& Dateiarten();
 
@@ -43,7 +46,7 @@ enum class Schaden { Gekuerzt, Leer, Alles_FF, Laengen_255, Zufall, Riesig, Ordn
 
 struct Probe {
   QString name;  // for the report, e.g. "gekürzt auf 801 Bytes"
-  Schaden schaden;
+  Schaden schaden = Schaden::Gekuerzt;
   qint64 laenge = 0;  // of a cut file
 };
 
@@ -56,13 +59,18 @@ QList<Probe> Proben(const QString& datei, const QByteArray& inhalt);
 
 struct Ergebnis {
   QString probe;
+  Probe art;              // the damage (Gekuerzt to 0 bytes for the intact folder)
   bool haengt = false;    // neither ended nor waited within the limit
   bool absturz = false;   // ended by a signal or with a sanitizer report
   QString ende;           // the test-run line, or "beendet (<code>)"
+  QStringList meldungen;  // the message boxes answered on the way, "<title> | <text>"
   QStringList geaendert;  // files whose bytes or kind changed, or that appeared
   QString ausgabe;        // what the program wrote to stdout and stderr
   bool ok() const { return !haengt && !absturz && geaendert.isEmpty(); }
 };
+
+// The run reached the main window (whose title gives the day).
+bool Hauptfenster_erreicht(const Ergebnis& e);
 
 // Runs `programm` (copied or linked into each run's own copy of `vorlage`,
 // since a program's data folder is its own folder) once per damage of

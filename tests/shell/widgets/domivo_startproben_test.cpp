@@ -4,6 +4,7 @@
 // leaves every byte of the user's files as it was.
 #include <gtest/gtest.h>
 
+#include "records/core/optionen.h"
 #include "tests/support/startproben.h"
 
 namespace {
@@ -19,8 +20,30 @@ TEST_F(DomivoStartprobe, TheIntactFolderReachesTheMainWindowAndStaysAsItWas) {
   const startproben::Ergebnis e = startproben::Unversehrt_pruefen(kProgramm, vorlage(), Grenze_ms());
   EXPECT_TRUE(e.ok()) << Bericht({e}).toStdString() << "\n" << e.ausgabe.toStdString();
   // The main window, no message on the way.
-  EXPECT_TRUE(e.ende.contains(QStringLiteral("Heute ist"))) << e.ende.toStdString();
-  EXPECT_FALSE(e.ende.contains(QLatin1Char('|'))) << e.ende.toStdString();
+  EXPECT_TRUE(startproben::Hauptfenster_erreicht(e)) << e.ende.toStdString();
+  EXPECT_TRUE(e.meldungen.isEmpty()) << e.meldungen.join(u'\n').toStdString();
+}
+
+// With a start password stored, no damage of the options file opens the
+// main window without the login, unless the damage took the password's
+// field away (cut before it, emptied) or made it another file (random).
+TEST_F(DomivoStartprobe, NoDamageOfTheOptionsFilePassesTheStoredPassword) {
+  ASSERT_NO_FATAL_FAILURE(startproben::Passwort_setzen(vorlage(), QStringLiteral("Sonnenweg4")));
+  const startproben::Ergebnis intakt = startproben::Unversehrt_pruefen(kProgramm, vorlage(), Grenze_ms());
+  EXPECT_TRUE(intakt.ende.contains(QStringLiteral("Domivo Zugangskontrolle"))) << intakt.ende.toStdString();
+
+  const QList<startproben::Ergebnis> ergebnisse =
+      startproben::Tabelle_pruefen(kProgramm, vorlage(), QStringLiteral("Domivo.opt"), Grenze_ms());
+  EXPECT_FALSE(ergebnisse.isEmpty());
+  for (const startproben::Ergebnis& e : ergebnisse) {
+    SCOPED_TRACE(e.probe.toStdString());
+    EXPECT_TRUE(e.ok()) << Bericht({e}).toStdString();
+    using startproben::Schaden;
+    const bool ohne_passwortfeld =
+        e.art.schaden == Schaden::Leer || e.art.schaden == Schaden::Zufall ||
+        (e.art.schaden == Schaden::Gekuerzt && e.art.laenge <= Optionssatz::Passworttext.offset);
+    if (!ohne_passwortfeld) EXPECT_FALSE(startproben::Hauptfenster_erreicht(e)) << e.ende.toStdString();
+  }
 }
 
 TEST_P(DomivoStartproben, EveryDamageEndsOrWaitsWithoutACrashAndKeepsEveryByte) {

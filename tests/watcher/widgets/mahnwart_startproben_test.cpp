@@ -20,7 +20,7 @@ TEST_F(MahnwartStartprobe, TheIntactFolderShowsTheDueItemsAndStaysAsItWas) {
   EXPECT_TRUE(e.ok()) << Bericht({e}).toStdString() << "\n" << e.ausgabe.toStdString();
   // The window of the due items.
   EXPECT_TRUE(e.ende.contains(QStringLiteral("Heute ist"))) << e.ende.toStdString();
-  EXPECT_FALSE(e.ende.contains(QLatin1Char('|'))) << e.ende.toStdString();
+  EXPECT_TRUE(e.meldungen.isEmpty()) << e.meldungen.join(u'\n').toStdString();
 }
 
 TEST_P(MahnwartStartproben, EveryDamageEndsOrWaitsWithoutACrashAndKeepsEveryByte) {
