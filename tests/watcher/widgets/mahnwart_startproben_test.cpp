@@ -29,7 +29,8 @@ TEST_P(MahnwartStartproben, EveryDamageEndsOrWaitsWithoutACrashAndKeepsEveryByte
   bool alle_ok = true;
   for (const startproben::Ergebnis& e : ergebnisse) alle_ok = alle_ok && e.ok();
   EXPECT_TRUE(alle_ok) << Bericht(ergebnisse).toStdString();
-  std::printf("%s\n", Bericht(ergebnisse).toStdString().c_str());
+  std::printf("Tabelle %s: %s\n", GetParam().toStdString().c_str(),
+              Bericht(ergebnisse).section(u'\n', -1).toStdString().c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Dateien, MahnwartStartproben, ::testing::ValuesIn(startproben::Dateiarten()),
