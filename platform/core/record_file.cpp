@@ -5,9 +5,11 @@
 
 #include "platform/core/files.h"
 
-RecordScan::RecordScan(const QString& path, int recordSize) : recordSize_(recordSize), file_(path) {
-  exists_ = QFileInfo::exists(path);
-  if (!exists_ || !file_.open(QIODevice::ReadOnly)) return;
+RecordScan::RecordScan(const QString& path, int recordSize) : recordSize_(recordSize) {
+  const files::ReadOpen open = files::openRead(file_, path);
+  exists_ = open.exists;
+  error_ = open.errnum;
+  if (!open.ok()) return;
   opened_ = true;
   const qint64 whole = file_.size() / recordSize_ * recordSize_;
   if (whole == 0) return;
@@ -25,7 +27,7 @@ RecordScan::~RecordScan() {
   if (map_) file_.unmap(map_);
 }
 
-bool RecordFile::exists() const { return QFileInfo::exists(path_); }
+bool RecordFile::exists() const { return files::entryExists(path_); }
 
 qint64 RecordFile::count() const {
   const QFileInfo info(path_);
@@ -33,8 +35,8 @@ qint64 RecordFile::count() const {
 }
 
 bool RecordFile::read(qint64 index, Record& rec) const {
-  QFile f(path_);
-  if (index < 0 || !f.open(QIODevice::ReadOnly) || !f.seek(index * size_)) return false;
+  QFile f;
+  if (index < 0 || !files::openRead(f, path_).ok() || !f.seek(index * size_)) return false;
   const QByteArray bytes = f.read(size_);
   if (bytes.size() != size_) return false;
   rec.assign(bytes);
@@ -42,8 +44,8 @@ bool RecordFile::read(qint64 index, Record& rec) const {
 }
 
 bool RecordFile::readFirst(Record& rec) const {
-  QFile f(path_);
-  if (!f.open(QIODevice::ReadOnly)) return false;
+  QFile f;
+  if (!files::openRead(f, path_).ok()) return false;
   const QByteArray bytes = f.read(size_);
   if (f.error() != QFileDevice::NoError) return false;
   rec.assign(bytes);
@@ -57,23 +59,15 @@ QByteArray RecordFile::readAll() const {
 
 namespace {
 
-bool writeAll(QSaveFile& out, const char* p, qint64 n) {
-  // Large chunks keep the copy at the speed of the file system.
-  constexpr qint64 kChunk = qint64(8) << 20;
-  while (n > 0) {
-    const qint64 w = out.write(p, qMin(n, kChunk));
-    if (w <= 0) return false;
-    p += w;
-    n -= w;
-  }
-  return true;
+bool writeAll(QSaveFile& out, const char* p, qint64 n, int& errnum) {
+  return files::writeAll(out, QByteArrayView(p, n), &errnum);
 }
 
-bool failWrite(QSaveFile& out) {
-  const QFileDevice::FileError err = out.error() == QFileDevice::NoError ? QFileDevice::WriteError : out.error();
-  out.cancelWriting();
-  files::reportWriteError(out.fileName(), err);
-  return false;
+// A file that is there but cannot be read is never rewritten as if empty.
+bool unreadable(const RecordScan& scan, const QString& path) {
+  if (!scan.unreadable()) return false;
+  files::reportWriteError(path, QFileDevice::ReadError, scan.error());
+  return true;
 }
 
 }  // namespace
@@ -82,24 +76,23 @@ bool RecordFile::rewrite(QByteArrayView records) const {
   QSaveFile out(path_);
   if (!files::openRewrite(out)) return false;
   const qint64 whole = records.size() / size_ * size_;
-  if (!writeAll(out, records.data(), whole)) return failWrite(out);
+  int e = 0;
+  if (!writeAll(out, records.data(), whole, e)) return files::failRewrite(out, e);
   return files::commitRewrite(out);
 }
 
 bool RecordFile::append(QByteArrayView records) const {
   // Unbuffered, so that a failed write can be cut off again at once.
-  QFile f(path_);
-  if (!f.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
-    files::reportWriteError(path_, f.error());
-    return false;
-  }
+  QFile f;
+  if (!files::openModify(f, path_, true)) return false;
   const qint64 end = f.size() / size_ * size_;
   const qint64 n = records.size() / size_ * size_;
-  if (!f.seek(end) || f.write(records.data(), n) != n) {
+  int e = 0;
+  if (!f.seek(end) || !files::writeAll(f, QByteArrayView(records.data(), n), &e)) {
     const QFileDevice::FileError err = f.error();
     // A partly written record is no record.
     f.resize(end);
-    files::reportWriteError(path_, err == QFileDevice::NoError ? QFileDevice::WriteError : err);
+    files::reportWriteError(path_, err == QFileDevice::NoError ? QFileDevice::WriteError : err, e);
     return false;
   }
   files::WriteNotifier::instance().announce(path_);
@@ -108,28 +101,23 @@ bool RecordFile::append(QByteArrayView records) const {
 
 bool RecordFile::insert(qint64 index, QByteArrayView records) const {
   RecordScan scan(path_, size_);
-  if (scan.unreadable()) {
-    files::reportWriteError(path_, QFileDevice::ReadError);
-    return false;
-  }
+  if (unreadable(scan, path_)) return false;
   const qint64 n = scan.count();
   if (index >= n) return scan.exists() ? append(records) : rewrite(records);
   if (index < 0) index = 0;
   QSaveFile out(path_);
   if (!files::openRewrite(out)) return false;
-  const bool ok = writeAll(out, scan.data(), index * size_) &&
-                  writeAll(out, records.data(), records.size() / size_ * size_) &&
-                  writeAll(out, scan.record(index), (n - index) * size_);
-  if (!ok) return failWrite(out);
+  int e = 0;
+  const bool ok = writeAll(out, scan.data(), index * size_, e) &&
+                  writeAll(out, records.data(), records.size() / size_ * size_, e) &&
+                  writeAll(out, scan.record(index), (n - index) * size_, e);
+  if (!ok) return files::failRewrite(out, e);
   return files::commitRewrite(out);
 }
 
 bool RecordFile::removeAndInsert(qint64 removeIndex, qint64 insertIndex, QByteArrayView records) const {
   RecordScan scan(path_, size_);
-  if (scan.unreadable()) {
-    files::reportWriteError(path_, QFileDevice::ReadError);
-    return false;
-  }
+  if (unreadable(scan, path_)) return false;
   const qint64 n = scan.count();
   const qint64 neu = records.size() / size_;
   if (removeIndex >= n) removeIndex = -1;
@@ -138,35 +126,43 @@ bool RecordFile::removeAndInsert(qint64 removeIndex, qint64 insertIndex, QByteAr
   // lies behind it, each without the removed record.
   const qint64 rest = removeIndex >= 0 ? n - 1 : n;
   const qint64 at = neu == 0 ? rest : qBound<qint64>(0, insertIndex, rest);
+  int e = 0;
   auto kopieren = [&](QSaveFile& out, qint64 von, qint64 bis) {  // indices in the file without the removed record
-    if (removeIndex < 0 || bis <= removeIndex) return writeAll(out, scan.record(0) + von * size_, (bis - von) * size_);
-    if (von >= removeIndex) return writeAll(out, scan.record(0) + (von + 1) * size_, (bis - von) * size_);
-    return writeAll(out, scan.record(0) + von * size_, (removeIndex - von) * size_) &&
-           writeAll(out, scan.record(removeIndex + 1), (bis - removeIndex) * size_);
+    if (removeIndex < 0 || bis <= removeIndex)
+      return writeAll(out, scan.record(0) + von * size_, (bis - von) * size_, e);
+    if (von >= removeIndex) return writeAll(out, scan.record(0) + (von + 1) * size_, (bis - von) * size_, e);
+    return writeAll(out, scan.record(0) + von * size_, (removeIndex - von) * size_, e) &&
+           writeAll(out, scan.record(removeIndex + 1), (bis - removeIndex) * size_, e);
   };
   QSaveFile out(path_);
   if (!files::openRewrite(out)) return false;
-  const bool ok = kopieren(out, 0, at) && writeAll(out, records.data(), neu * size_) && kopieren(out, at, rest);
-  if (!ok) return failWrite(out);
+  const bool ok = kopieren(out, 0, at) && writeAll(out, records.data(), neu * size_, e) && kopieren(out, at, rest);
+  if (!ok) return files::failRewrite(out, e);
   return files::commitRewrite(out);
 }
 
 bool RecordFile::replaceFirst(const Record& rec) const {
   QByteArray content;
   {
-    QFile f(path_);
-    if (f.exists()) {
-      if (!f.open(QIODevice::ReadOnly)) {
+    QFile f;
+    const files::ReadOpen open = files::openRead(f, path_);
+    if (open.unreadable()) {
+      files::reportWriteError(path_, QFileDevice::ReadError, open.errnum);
+      return false;
+    }
+    if (open.ok()) {
+      content = f.readAll();
+      if (f.error() != QFileDevice::NoError) {
         files::reportWriteError(path_, QFileDevice::ReadError);
         return false;
       }
-      content = f.readAll();
     }
   }
   if (content.size() < size_) content.resize(size_);
   std::memcpy(content.data(), rec.data(), size_t(size_));
   QSaveFile out(path_);
   if (!files::openRewrite(out)) return false;
-  if (!writeAll(out, content.constData(), content.size())) return failWrite(out);
+  int e = 0;
+  if (!writeAll(out, content.constData(), content.size(), e)) return files::failRewrite(out, e);
   return files::commitRewrite(out);
 }

@@ -23,6 +23,8 @@ class RecordScan {
   bool exists() const { return exists_; }
   // The file is there but could not be read: callers must not take it for empty.
   bool unreadable() const { return exists_ && !opened_; }
+  // Why it could not be read: errno or a refusal of the file layer.
+  int error() const { return error_; }
   qint64 count() const { return count_; }
   const char* record(qint64 index) const { return base_ + index * recordSize_; }
   const char* data() const { return base_; }
@@ -32,6 +34,7 @@ class RecordScan {
   int recordSize_;
   bool exists_ = false;
   bool opened_ = false;
+  int error_ = 0;
   qint64 count_ = 0;
   const char* base_ = nullptr;
   QFile file_;

@@ -9,9 +9,10 @@
 namespace textfile {
 
 std::optional<QStringList> readLines(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+  QFile f;
+  if (!files::openRead(f, path).ok()) return std::nullopt;
   const QByteArray bytes = f.readAll();
+  if (f.error() != QFileDevice::NoError) return std::nullopt;
   QStringList lines;
   qsizetype start = 0;
   while (start < bytes.size()) {
@@ -31,7 +32,8 @@ bool writeLines(const QString& path, const QStringList& lines) {
   for (const QString& line : lines) bytes += cp1252::encode(line) + "\r\n";
   QSaveFile out(path);
   if (!files::openRewrite(out)) return false;
-  out.write(bytes);
+  int e = 0;
+  if (!files::writeAll(out, bytes, &e)) return files::failRewrite(out, e);
   return files::commitRewrite(out);
 }
 

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/files.h"
 #include "platform/widgets/dialogbausteine.h"
 #include "platform/widgets/messages.h"
 #include "platform/widgets/styles.h"
@@ -385,12 +386,20 @@ void TForm14::Button6Click() {
 
 bool TForm14::Pdf_schreiben(const QString& datei) {
   const QPrinter& vorlage = Aktueller_Drucker();
-  QPrinter pdf(QPrinter::HighResolution);
-  pdf.setOutputFormat(QPrinter::PdfFormat);
-  pdf.setPageLayout(vorlage.pageLayout());
-  pdf.setOutputFileName(datei);
-  if (NicePreview1->PrintAll(pdf)) return true;
-  messages::error(QStringLiteral("Die PDF-Datei \"%1\" konnte nicht geschrieben werden.").arg(datei));
+  // The printer opens its file by name and writes into it in place: it gets
+  // a fresh file, which replaces the chosen one only when complete, and a
+  // link or special file of that name is refused.
+  const int fehler = files::writeFresh(datei, [&](const QString& neu) {
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setPageLayout(vorlage.pageLayout());
+    pdf.setOutputFileName(neu);
+    return NicePreview1->PrintAll(pdf);
+  });
+  if (fehler == 0) return true;
+  const QString grund = files::failureReason(fehler);
+  messages::error(QStringLiteral("Die PDF-Datei \"%1\" konnte nicht geschrieben werden.").arg(datei) +
+                  (grund.isEmpty() ? QString() : QLatin1Char('\n') + grund));
   return false;
 }
 

@@ -67,7 +67,7 @@ bool sortieren() {
   const QString sortdatei = Datenpfad(kSortdatei);
   const RecordScan scan(datei.path(), Objektsatz::Size);
   if (scan.unreadable()) {
-    files::reportWriteError(datei.path(), QFileDevice::ReadError);
+    files::reportWriteError(datei.path(), QFileDevice::ReadError, scan.error());
     return false;
   }
   if (!scan.exists()) {

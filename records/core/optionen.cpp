@@ -32,8 +32,8 @@ void setze_standardwerte() {
 // The watcher may have saved its settings since we read the file: take
 // its bytes from the file as it is now.
 void waechterbytes_uebernehmen(const QString& pfad) {
-  QFile f(pfad);
-  if (!f.open(QIODevice::ReadOnly)) return;
+  QFile f;
+  if (!files::openRead(f, pfad).ok()) return;
   const QByteArray jetzt = f.read(Optionssatz::WaechterLaenge);
   for (const auto& bereich : Optionssatz::WaechterBereiche)
     for (int i = bereich[0]; i < bereich[1] && i < jetzt.size(); ++i) Optionen.data()[i] = jetzt[i];

@@ -61,7 +61,7 @@ bool gleicherText(const char* a, const char* b, TextField f) {
 // showed: the file may have changed since.
 Terminstatus pruefen(const RecordScan& scan, qint32 satznummer, const TerminSatz& gezeigt) {
   if (scan.unreadable()) {
-    files::reportWriteError(Termindateiname(), QFileDevice::ReadError);
+    files::reportWriteError(Termindateiname(), QFileDevice::ReadError, scan.error());
     return Terminstatus::Dateifehler;
   }
   if (satznummer < 1 || satznummer > scan.count()) return Terminstatus::Nummer_fehlt;
@@ -88,7 +88,7 @@ bool Termin_speichern() {
     const RecordScan scan(pfad, TerminSatz::Size);
     // Taken for empty, the file would lose every appointment it holds.
     if (scan.unreadable()) {
-      files::reportWriteError(pfad, QFileDevice::ReadError);
+      files::reportWriteError(pfad, QFileDevice::ReadError, scan.error());
       return false;
     }
     n = scan.count();

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -76,8 +77,14 @@ QRect Druckrechteck(QSize bild, qint32 massstab) {
 }
 
 QImage Bild_lesen(const QString& pfad) {
-  QImageReader reader(pfad);
-  QImage bild = reader.read();
+  // Opened by the file layer: a pipe named like a picture would block
+  // QImageReader's own open.
+  QFile datei;
+  QImage bild;
+  if (files::openRead(datei, pfad).ok()) {
+    QImageReader reader(&datei, QFileInfo(pfad).suffix().toLatin1());
+    bild = reader.read();
+  }
   if (bild.isNull())
     messages::error(QStringLiteral("  Das Bild >") + QDir::toNativeSeparators(pfad) +
                     QStringLiteral("< kann nicht gelesen werden.    "));

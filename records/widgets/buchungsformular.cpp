@@ -918,9 +918,13 @@ void TBuchungsformular::SpeedButton7Click() {
   const QImage bild = Bild_lesen(pfad);
   if (bild.isNull()) return;
   if (!vorhanden) {
-    if (!Belegordner_anlegen() || !QFile::copy(pfad, ordner + name)) {
+    // Through the file layer: a link or special file named like the
+    // receipt is refused, never written through.
+    int fehler = 0;
+    if (!Belegordner_anlegen() || (fehler = files::copyFile(pfad, ordner + name)) != 0) {
+      const QString grund = files::failureReason(fehler);
       messages::error(QStringLiteral("Das Bild konnte nicht in den Ordner\n") + ordner +
-                      QStringLiteral("\nkopiert werden."));
+                      QStringLiteral("\nkopiert werden.") + (grund.isEmpty() ? QString() : QLatin1Char('\n') + grund));
       return;
     }
     Belegliste_auffrischen();

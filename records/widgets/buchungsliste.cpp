@@ -688,7 +688,11 @@ void Tbearbeiten::Button4Click() {
   // A failed write has been reported and leaves no file behind.
   QSaveFile datei(Exportname(gewaehlt));
   if (!files::openRewrite(datei)) return;
-  datei.write(Exportdaten(*FilterGrid1));
+  int fehler = 0;
+  if (!files::writeAll(datei, Exportdaten(*FilterGrid1), &fehler)) {
+    files::failRewrite(datei, fehler);
+    return;
+  }
   if (!files::commitRewrite(datei)) return;
   messages::information(kExportiert);
 }

@@ -1,14 +1,12 @@
 #include "shell/core/datensicherung.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 
-namespace {
+#include "platform/core/files.h"
 
-constexpr qint64 kStueck = qint64(1) << 20;
+namespace {
 
 QString mit_schraegstrich(QString ordner) {
   if (!ordner.endsWith(QLatin1Char('/'))) ordner += QLatin1Char('/');
@@ -64,23 +62,14 @@ bool DiskInDrive(QChar laufwerk, QString* meldung) {
 }
 
 bool Datei_kopieren(const QString& quelle, const QString& ziel, QString* meldung) {
-  QFile ein(quelle);
-  QSaveFile aus(ziel);
   // Never written in place: the older copy stays until the new one is whole.
-  aus.setDirectWriteFallback(false);
-  bool gut = ein.open(QIODevice::ReadOnly) && aus.open(QIODevice::WriteOnly);
-  while (gut && !ein.atEnd()) {
-    const QByteArray stueck = ein.read(kStueck);
-    gut = ein.error() == QFileDevice::NoError && aus.write(stueck) == stueck.size();
+  const int fehler = files::copyFile(quelle, ziel);
+  if (fehler != 0 && meldung) {
+    *meldung = kopierfehler(quelle, ziel);
+    const QString grund = files::failureReason(fehler);
+    if (!grund.isEmpty()) *meldung += QLatin1Char('\n') + grund;
   }
-  // Qt's commit() may report success after its final flush failed.
-  gut =
-      gut && ein.error() == QFileDevice::NoError && aus.flush() && aus.error() == QFileDevice::NoError && aus.commit();
-  if (!gut) {
-    if (aus.isOpen()) aus.cancelWriting();
-    if (meldung) *meldung = kopierfehler(quelle, ziel);
-  }
-  return gut;
+  return fehler == 0;
 }
 
 bool Dir_lesen(const QString& quelle, const QString& ziel, const QString& maske, const Sicherungsmelder& melder,

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLibrary>
 #include <QSaveFile>
+#include <cerrno>
 #include <cstring>
 
 #include "platform/core/cp1252.h"
@@ -82,8 +83,8 @@ void Termine(const QDate& heute, QList<Faelliges>& out) {
   }
 }
 
-bool schreibenAn(QFile& f, qint64 pos, const QByteArray& bytes) {
-  return f.seek(pos) && f.write(bytes) == bytes.size();
+bool schreibenAn(QFile& f, qint64 pos, const QByteArray& bytes, int& errnum) {
+  return f.seek(pos) && files::writeAll(f, bytes, &errnum);
 }
 
 }  // namespace
@@ -115,8 +116,8 @@ QString Fenstertitel(const QDate& heute) {
 
 void opt_lesen() {
   if (!files::existsAnyCase(Datenordner, kOptionsdatei)) return;
-  QFile f(files::resolve(Datenordner, kOptionsdatei));
-  if (!f.open(QIODevice::ReadOnly)) return;
+  QFile f;
+  if (!files::openRead(f, files::resolve(Datenordner, kOptionsdatei)).ok()) return;
   const QByteArray kopf = f.read(Optionssatz::WaechterLaenge);
   if (f.error() != QFileDevice::NoError) return;
   Optionen.clear();
@@ -128,27 +129,27 @@ bool opt_speichern() {
     // Nothing to share yet: the file is created whole.
     QSaveFile neu(Datenordner + kOptionsdatei);
     if (!files::openRewrite(neu)) return false;
-    neu.write(Optionen.bytes());
+    int e = 0;
+    if (!files::writeAll(neu, Optionen.bytes(), &e)) return files::failRewrite(neu, e);
     return files::commitRewrite(neu);
   }
   // Domivo owns every other byte and may have changed them since we read
   // the file: patch only our own bytes, in place.
   const QString pfad = files::resolve(Datenordner, kOptionsdatei);
-  QFile f(pfad);
-  if (!f.open(QIODevice::ReadWrite)) {
-    files::reportWriteError(pfad, f.error());
-    return false;
-  }
+  QFile f;
+  if (!files::openModify(f, pfad, false)) return false;
   // A short file grows to a whole record (zeros behind its bytes); a longer
   // one keeps its length.
+  errno = 0;
   if (f.size() < Optionssatz::Size && !f.resize(Optionssatz::Size)) {
-    files::reportWriteError(pfad, f.error());
+    files::reportWriteError(pfad, f.error(), errno);
     return false;
   }
   for (const auto& bereich : Optionssatz::WaechterBereiche) {
     const QByteArray teil = Optionen.bytes().mid(bereich[0], bereich[1] - bereich[0]);
-    if (!schreibenAn(f, bereich[0], teil)) {
-      files::reportWriteError(pfad, f.error());
+    int e = 0;
+    if (!schreibenAn(f, bereich[0], teil, e)) {
+      files::reportWriteError(pfad, f.error(), e);
       return false;
     }
   }
@@ -176,8 +177,8 @@ bool opt_anlegen() {
 }
 
 QString Stildatei_lesen() {
-  QFile f(files::resolve(Datenordner, kStildatei));
-  if (!f.open(QIODevice::ReadOnly)) return {};
+  QFile f;
+  if (!files::openRead(f, files::resolve(Datenordner, kStildatei)).ok()) return {};
   QByteArray zeile = f.readLine();
   while (zeile.endsWith('\n') || zeile.endsWith('\r')) zeile.chop(1);
   return cp1252::decode(zeile);
@@ -186,7 +187,8 @@ QString Stildatei_lesen() {
 bool Stildatei_schreiben(const QString& name) {
   QSaveFile out(files::resolve(Datenordner, kStildatei));
   if (!files::openRewrite(out)) return false;
-  out.write(cp1252::encode(name));
+  int e = 0;
+  if (!files::writeAll(out, cp1252::encode(name), &e)) return files::failRewrite(out, e);
   return files::commitRewrite(out);
 }
 

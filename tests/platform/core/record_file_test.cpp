@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <cerrno>
 #include <functional>
 
 #include "platform/core/files.h"
@@ -210,7 +211,9 @@ TEST_F(RecordFileTest, FailedWriteKeepsTheOldFileAndReportsOnce) {
     }
     EXPECT_FALSE(written);
     EXPECT_EQ(readFile(kName), before);
-    EXPECT_EQ(writeErrors_, QStringList{files::writeErrorMessage(path(kName), QFileDevice::WriteError)});
+    // The size limit is named as what it is, not guessed as a full disk.
+    EXPECT_EQ(writeErrors_, QStringList{files::writeErrorMessage(path(kName), QFileDevice::WriteError, EFBIG)})
+        << writeErrors_.join(u'\n').toStdString();
     EXPECT_EQ(folderEntries(), QStringList{kName}) << "temporary file left behind";
   }
 }

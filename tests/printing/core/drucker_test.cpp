@@ -2,9 +2,12 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include "printing/core/drucker.h"
 #include "tests/support/data_folder.h"
+#include "tests/support/file_faults.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 
@@ -160,6 +163,60 @@ TEST_F(PrintSettingsTest, FailedWriteIsReported) {
   EXPECT_FALSE(Drucker_anlegen());
   EXPECT_FALSE(writeErrors_.isEmpty());
   EXPECT_TRUE(QFileInfo(path(kDatei)).isDir());
+}
+
+// The print settings under every write fault: refused with one message
+// naming the file and what happened; the file, and what a link points to
+// outside the folder, keep every byte.
+TEST_F(PrintSettingsTest, EveryWriteFaultKeepsTheFileAndSaysWhy) {
+  QTemporaryDir aussen;
+  ASSERT_TRUE(aussen.isValid());
+  const QString ziel = aussen.filePath(QStringLiteral("ziel"));
+  const QByteArray vorher = eigenerSatz();
+  for (const Dateifehler fehler : kAlleDateifehler) {
+    SCOPED_TRACE(Fehlername(fehler));
+    QFile::remove(path(kDatei));
+    writeErrors_.clear();
+    switch (fehler) {
+      case Dateifehler::Pipe_statt_Datei: ASSERT_TRUE(Pipe_anlegen(path(kDatei))); break;
+      case Dateifehler::Verknuepfung_nach_aussen: {
+        QFile f(ziel);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(vorher);
+        f.close();
+        ASSERT_TRUE(QFile::link(ziel, path(kDatei)));
+        break;
+      }
+      default: writeFile(kDatei, vorher); break;
+    }
+    Druckersatz = Druckersatzdaten();
+    bool geschrieben;
+    {
+      const Dateifehler_simulieren simuliert(fehler);
+      if (fehler == Dateifehler::Groessengrenze) {
+        const FileSizeLimit grenze(rlim_t(vorher.size() / 2));
+        ASSERT_TRUE(grenze.ok());
+        geschrieben = Drucker_speichern();
+      } else {
+        geschrieben = Drucker_speichern();
+      }
+    }
+    EXPECT_FALSE(geschrieben);
+    ASSERT_EQ(writeErrors_.size(), 1);
+    EXPECT_TRUE(writeErrors_[0].startsWith(QStringLiteral("Die Datei \"Drucker.drk\" konnte nicht gespeichert")));
+    EXPECT_TRUE(writeErrors_[0].contains(files::failureReason(Fehlernummer(fehler)))) << writeErrors_[0].toStdString();
+    if (fehler == Dateifehler::Pipe_statt_Datei) {
+      EXPECT_TRUE(Ist_Pipe(path(kDatei)));
+    } else if (fehler == Dateifehler::Verknuepfung_nach_aussen) {
+      QFile f(ziel);
+      ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+      EXPECT_EQ(f.readAll(), vorher);
+    } else {
+      EXPECT_EQ(readFile(kDatei), vorher);
+    }
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{kDatei});
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "printing/widgets/berichtsfenster.h"
 #include "records/core/hauptfenster_dienste.h"
 #include "tests/support/bericht_test.h"
+#include "tests/support/file_faults.h"
 
 namespace {
 
@@ -248,6 +249,48 @@ TEST_F(PdfTest, AnUnwritableFileIsReportedNotSilent) {
   fenster.PdfDateiWaehlen = [&] { return path(QStringLiteral("fehlt/bericht.pdf")); };
   QTest::mouseClick(fenster.Button6, Qt::LeftButton);
   ASSERT_EQ(answerer_.shown.size(), 1);
+}
+
+// The printer writes its file in place: it gets a fresh file beside the
+// chosen one, so a link there is never written through, a pipe never
+// opened, and an older PDF stays whole until the new one is complete.
+TEST_F(PdfTest, ALinkOrPipeUnderTheChosenNameIsRefusedAndAnOldPdfReplacedWhole) {
+  TForm14 fenster;
+  Testbericht(fenster, 1);
+  const QString draussen = path(QStringLiteral("draussen.pdf"));
+  struct Fall {
+    const char* name;
+    bool pipe;
+    const char* grund;
+  } const faelle[] = {
+      {"link", false, "Sie ist eine symbolische Verknüpfung; durch eine Verknüpfung wird nicht geschrieben."},
+      {"pipe", true, "Sie ist keine gewöhnliche Datei, sondern ein Ordner, eine Pipe, ein Gerät oder ein Socket."},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    answerer_.shown.clear();
+    const QString datei = path(QString::fromLatin1(f.name) + QStringLiteral(".pdf"));
+    writeFile(QStringLiteral("draussen.pdf"), "fremd");
+    if (f.pipe)
+      ASSERT_TRUE(Pipe_anlegen(datei));
+    else
+      ASSERT_TRUE(QFile::link(draussen, datei));
+    EXPECT_FALSE(fenster.Pdf_schreiben(datei));
+    ASSERT_EQ(answerer_.shown.size(), 1);
+    EXPECT_EQ(answerer_.shown[0].text,
+              QStringLiteral("Die PDF-Datei \"%1\" konnte nicht geschrieben werden.\n").arg(datei) +
+                  QString::fromUtf8(f.grund));
+    EXPECT_EQ(readFile(QStringLiteral("draussen.pdf")), "fremd");
+    EXPECT_TRUE(f.pipe ? Ist_Pipe(datei) : QFileInfo(datei).isSymLink());
+  }
+  // An older PDF of that name is replaced, and no fresh file stays behind.
+  writeFile(QStringLiteral("alt.pdf"), "alte Fassung");
+  const QFileDevice::Permissions rechte = QFileInfo(path(QStringLiteral("alt.pdf"))).permissions();
+  ASSERT_TRUE(fenster.Pdf_schreiben(path(QStringLiteral("alt.pdf"))));
+  EXPECT_TRUE(readFile(QStringLiteral("alt.pdf")).startsWith("%PDF"));
+  EXPECT_EQ(QFileInfo(path(QStringLiteral("alt.pdf"))).permissions(), rechte) << "not the fresh file's 0600";
+  EXPECT_EQ(QDir(path(QString())).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            (QStringList{"alt.pdf", "draussen.pdf", "link.pdf", "pipe.pdf"}));
 }
 
 TEST_F(PdfTest, BeendenHidesTheWindowAndReleasesForm14) {

@@ -20,6 +20,7 @@
 #include "records/core/optionen.h"
 #include "records/widgets/bildanzeige.h"
 #include "tests/support/dialog_test.h"
+#include "tests/support/file_faults.h"
 
 namespace {
 
@@ -84,6 +85,8 @@ TEST_F(PictureViewerTest, ShowsReceiptFilesAndRefusesMissingOrBrokenOnes) {
   writeReceipt("quittung.JPG", encode(picture(50, 40), "jpg", 90));
   writeReceipt("kaputt.jpg", QByteArray("kein Bild, nur Text"));
   writeFile("rechnung.bmp", encode(picture(64, 48), "bmp"));  // outside the receipt folder
+  ASSERT_TRUE(Pipe_anlegen(path("Belege/rohr.jpg")));
+  ASSERT_TRUE(QDir().mkdir(path("Belege/ordner.jpg")));
   struct Case {
     const char* name;
     bool shown;
@@ -93,6 +96,7 @@ TEST_F(PictureViewerTest, ShowsReceiptFilesAndRefusesMissingOrBrokenOnes) {
       {"rechnung.bmp", true, {64, 48}, 0}, {"quittung.jpg", true, {50, 40}, 0},  // found whatever the letter case
       {"fehlt.jpg", false, {}, 0},                                               // missing: nothing, no message
       {"kaputt.jpg", false, {}, 1},        {"../rechnung.bmp", false, {}, 0},    // never used as a path
+      {"rohr.jpg", false, {}, 1},          {"ordner.jpg", false, {}, 1},         // no plain file: never blocks
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -29,6 +29,7 @@
 #include "records/core/wohnung.h"
 #include "records/widgets/buchung_erfassen.h"
 #include "tests/support/dialog_test.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/sane_konfiguration.h"
 
 namespace {
@@ -465,6 +466,39 @@ TEST_F(BookingEntryTest, LoadingCopiesANewPictureAndNeverOverwrites) {
   QTest::mouseClick(dlg_->SpeedButton7, Qt::LeftButton);
   EXPECT_EQ(texte(), QStringList{kZwanzig});
   EXPECT_FALSE(QFile::exists(path(QStringLiteral("Belege/abcdefghijklmnopqrstu.jpg"))));
+}
+
+// A link to nowhere in the receipt folder under the picture's name: the
+// copy is refused with its cause and nothing is created where it points;
+// a pipe chosen as the picture is never opened.
+TEST_F(BookingEntryTest, LoadingNeverWritesThroughALinkNorReadsAPipe) {
+  QTemporaryDir anderswo;
+  const QString quelle = anderswo.filePath(QStringLiteral("quittung.jpg"));
+  {
+    QFile f(quelle);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(bild().save(&f, "JPG"));
+  }
+  ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("Belege"))));
+  const QString draussen = anderswo.filePath(QStringLiteral("neu.jpg"));
+  ASSERT_TRUE(QFile::link(draussen, path(QStringLiteral("Belege/quittung.jpg"))));
+  dlg_->Bilddatei_waehlen = [&] { return quelle; };
+  QTest::mouseClick(dlg_->SpeedButton7, Qt::LeftButton);
+  ASSERT_EQ(answerer_.shown.size(), 1);
+  EXPECT_TRUE(answerer_.shown[0].text.endsWith(
+      QStringLiteral("Sie ist eine symbolische Verknüpfung; durch eine Verknüpfung wird nicht geschrieben.")))
+      << answerer_.shown[0].text.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(draussen));
+  EXPECT_TRUE(dlg_->EBild_Beleg->text().isEmpty());
+
+  answerer_.shown.clear();
+  const QString rohr = anderswo.filePath(QStringLiteral("rohr.jpg"));
+  ASSERT_TRUE(Pipe_anlegen(rohr));
+  dlg_->Bilddatei_waehlen = [&] { return rohr; };
+  QTest::mouseClick(dlg_->SpeedButton7, Qt::LeftButton);
+  EXPECT_EQ(answerer_.shown.size(), 1);
+  EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("Belege/rohr.jpg"))));
+  EXPECT_TRUE(dlg_->EBild_Beleg->text().isEmpty());
 }
 
 class ScanFlowTest : public BookingEntryTest {

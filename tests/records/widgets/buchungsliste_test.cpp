@@ -18,6 +18,7 @@
 #include "records/widgets/buchung_aendern.h"
 #include "records/widgets/buchungsliste.h"
 #include "tests/support/dialog_test.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/sane_konfiguration.h"
 
@@ -415,20 +416,41 @@ TEST_F(BookingListTest, HashAndLineBreakInACellCannotShiftTheColumns) {
 TEST_F(BookingListTest, FailedExportIsReportedAndLeavesNoFile) {
   speichern(kDrei);
   liste_->daten_ansehen();
+  enum class Stelle { Frei, Pipe, Verknuepfung_auf_Datei, Verknuepfung_auf_Pipe };
   struct Fall {
     const char* name;
     QString datei;
     bool begrenzt;
+    Stelle stelle = Stelle::Frei;  // what the chosen name already is
   };
   const Fall faelle[] = {
       {"folder missing", path(QStringLiteral("fehlt/liste.csv")), false},
       {"disk full", path(QStringLiteral("voll.csv")), true},
+      // The chosen name may lie anywhere, but a link is never written
+      // through and a pipe never opened.
+      {"pipe in place", path(QStringLiteral("rohr.csv")), false, Stelle::Pipe},
+      {"link to a file", path(QStringLiteral("verweis.csv")), false, Stelle::Verknuepfung_auf_Datei},
+      {"link to a pipe", path(QStringLiteral("verweis2.csv")), false, Stelle::Verknuepfung_auf_Pipe},
   };
+  const QString draussen = path(QStringLiteral("draussen"));
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     writeErrors_.clear();
     answerer_.shown.clear();
     exportname_ = f.datei;
+    QFile::remove(draussen);
+    switch (f.stelle) {
+      case Stelle::Frei: break;
+      case Stelle::Pipe: ASSERT_TRUE(Pipe_anlegen(f.datei)); break;
+      case Stelle::Verknuepfung_auf_Datei:
+        writeFile(QStringLiteral("draussen"), "fremd");
+        ASSERT_TRUE(QFile::link(draussen, f.datei));
+        break;
+      case Stelle::Verknuepfung_auf_Pipe:
+        ASSERT_TRUE(Pipe_anlegen(draussen));
+        ASSERT_TRUE(QFile::link(draussen, f.datei));
+        break;
+    }
     {
       std::optional<FileSizeLimit> grenze;
       if (f.begrenzt) {
@@ -439,7 +461,12 @@ TEST_F(BookingListTest, FailedExportIsReportedAndLeavesNoFile) {
     }
     EXPECT_EQ(writeErrors_.size(), 1);
     EXPECT_FALSE(meldungen().contains(kExportiert));
-    EXPECT_FALSE(QFile::exists(f.datei));
+    switch (f.stelle) {
+      case Stelle::Frei: EXPECT_FALSE(QFile::exists(f.datei)); break;
+      case Stelle::Pipe: EXPECT_TRUE(Ist_Pipe(f.datei)); break;
+      case Stelle::Verknuepfung_auf_Datei: EXPECT_EQ(readFile(QStringLiteral("draussen")), "fremd"); break;
+      case Stelle::Verknuepfung_auf_Pipe: EXPECT_TRUE(Ist_Pipe(draussen)); break;
+    }
   }
 }
 

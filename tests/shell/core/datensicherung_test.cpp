@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include "shell/core/datensicherung.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/testordner.h"
 
@@ -200,8 +201,10 @@ TEST_F(BackupTest, AFailedCopyKeepsTheOlderBackupAndStops) {
   EXPECT_EQ(s.Kopiert, QStringList{QStringLiteral("A.kvd")});
   EXPECT_EQ(s.Meldung, QStringLiteral("Die Datei %1B.kvd konnte nicht nach %2B.kvd kopiert werden.\n"
                                       "Die automatische Datensicherung wurde abgebrochen; "
-                                      "eine ältere Sicherung dieser Datei ist unverändert.")
-                           .arg(daten_, tagesordner()));
+                                      "eine ältere Sicherung dieser Datei ist unverändert.\n"
+                                      "Die Datei würde größer, als das System für eine Datei erlaubt.")
+                           .arg(daten_, tagesordner()))
+      << s.Meldung.toStdString();
   EXPECT_EQ(sicherung(QStringLiteral("A.kvd")), "erste neu");
   EXPECT_EQ(sicherung(QStringLiteral("B.kvd")), QByteArray(200000, 'b'));
   EXPECT_EQ(sicherung(QStringLiteral("C.sti")), "dritte");
@@ -218,6 +221,37 @@ TEST_F(BackupTest, EntriesThatAreNoPlainFilesArePassedBy) {
   ASSERT_TRUE(s.ok()) << s.Meldung.toStdString();
   EXPECT_EQ(s.Kopiert, QStringList{QStringLiteral("A.kvd")});
   EXPECT_EQ(gesichert(), QStringList{QStringLiteral("A.kvd")});
+}
+
+// What lies in the backup folder under a data file's name is replaced only
+// when it is a plain file: a link is never written through (its target
+// keeps every byte), a pipe is never opened. The run stops there and says why.
+TEST_F(BackupTest, ALinkOrPipeInTheBackupFolderIsNeverWrittenThrough) {
+  const QString draussen = dir_.path() + QStringLiteral("/draussen.txt");
+  for (const bool link : {true, false}) {
+    SCOPED_TRACE(link ? "link" : "pipe");
+    QDir(ziel_).removeRecursively();
+    QFile::remove(draussen);
+    writeFile(QStringLiteral("draussen.txt"), "fremd");
+    daten(QStringLiteral("A.kvd"), "erste");
+    ASSERT_TRUE(QDir().mkpath(tagesordner()));
+    const QString stelle = tagesordner() + QStringLiteral("A.kvd");
+    if (link)
+      ASSERT_TRUE(QFile::link(draussen, stelle));
+    else
+      ASSERT_EQ(::mkfifo(QFile::encodeName(stelle).constData(), 0600), 0);
+    const Sicherungsstatus s = Automatische_Datensicherung(ziel_, daten_, kTag);
+    EXPECT_EQ(s.Ergebnis, Sicherungsergebnis::Kopierfehler);
+    EXPECT_TRUE(s.Meldung.endsWith(link ? QStringLiteral("Sie ist eine symbolische Verknüpfung; durch eine "
+                                                         "Verknüpfung wird nicht geschrieben.")
+                                        : QStringLiteral("Sie ist keine gewöhnliche Datei, sondern ein Ordner, eine "
+                                                         "Pipe, ein Gerät oder ein Socket.")))
+        << s.Meldung.toStdString();
+    EXPECT_EQ(readFile(QStringLiteral("draussen.txt")), "fremd");
+    EXPECT_EQ(QFileInfo(stelle).isSymLink(), link);
+    if (!link) EXPECT_TRUE(Ist_Pipe(stelle));
+    EXPECT_TRUE(s.Kopiert.isEmpty());
+  }
 }
 
 // A target on drive A: the drive has no disk here, so nothing is made.
