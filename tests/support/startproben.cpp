@@ -230,6 +230,8 @@ void Starten(Lauf& lauf, const QString& programm, const QString& wurzel) {
   lauf.prozess->setStandardOutputFile(lauf.protokoll);
   lauf.prozess->setStandardInputFile(QProcess::nullDevice());
   lauf.prozess->start(lauf.ordner + QFileInfo(programm).fileName(), {});
+  EXPECT_TRUE(lauf.prozess->waitForStarted(10'000))
+      << lauf.ergebnis.probe.toStdString() << ": " << lauf.prozess->errorString().toStdString();
 }
 
 void Auswerten(Lauf& lauf, QDeadlineTimer frist) {
@@ -277,6 +279,13 @@ QList<Ergebnis> Laeufe(const QString& programm, const QString& vorlage, const QS
   EXPECT_TRUE(wurzel_dir.isValid());
   const QString wurzel = wurzel_dir.path() + QLatin1Char('/');
   QDir().mkpath(wurzel + QStringLiteral("home"));
+  QFile::setPermissions(wurzel + QStringLiteral("home"),
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  // One copy of the program beside the runs, when the build lies on another
+  // file system; every run links to it.
+  QDir().mkpath(wurzel + QStringLiteral("programm"));
+  Programm_hinlegen(programm, wurzel + QStringLiteral("programm/"));
+  const QString eigenes = wurzel + QStringLiteral("programm/") + QFileInfo(programm).fileName();
   const QByteArray inhalt = datei.isEmpty() ? QByteArray() : lesen(vorlage + datei);
 
   const qsizetype anzahl = unversehrt ? 1 : proben.size();
@@ -301,7 +310,7 @@ QList<Ergebnis> Laeufe(const QString& programm, const QString& vorlage, const QS
           !QFileInfo(lauf.ordner + datei).isSymLink())
         lauf.beschaedigt = lesen(lauf.ordner + datei);
     }
-    Programm_hinlegen(programm, lauf.ordner);
+    Programm_hinlegen(eigenes, lauf.ordner);
     lauf.vorher = Abbild(lauf.ordner);
   }
   // All at once: the table of a file takes as long as its slowest run.
