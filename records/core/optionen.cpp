@@ -39,6 +39,13 @@ void waechterbytes_uebernehmen(const QString& pfad) {
     for (int i = bereich[0]; i < bereich[1] && i < jetzt.size(); ++i) Optionen.data()[i] = jetzt[i];
 }
 
+// The file's first record holds these bytes already.
+bool haelt_schon(const QString& pfad, const Optionssatz& satz) {
+  QFile f;
+  if (!files::openRead(f, pfad).ok()) return false;
+  return f.read(Optionssatz::Size) == satz.bytes();
+}
+
 }  // namespace
 
 bool opt_anlegen() {
@@ -50,6 +57,9 @@ bool opt_speichern() {
   if (Optionen.int32(Optionssatz::Diagrammart) == 0) Optionen.setInt32(Optionssatz::Diagrammart, 1);
   const RecordFile datei = optionsdatei();
   waechterbytes_uebernehmen(datei.path());
+  // Every start saves the options; a file that holds them already is not
+  // rewritten (nor is one far longer than its record copied for nothing).
+  if (haelt_schon(datei.path(), Optionen)) return true;
   // Bytes behind the record are not ours to drop.
   return datei.replaceFirst(Optionen);
 }

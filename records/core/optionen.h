@@ -54,7 +54,8 @@ extern Optionssatz Optionen;
 // writes the record as the file's only record.
 bool opt_anlegen();
 // Writes Optionen as the first record, with the watcher's settings as the
-// file holds them now; bytes behind the record stay.
+// file holds them now; bytes behind the record stay. A file whose first
+// record holds these bytes already is left untouched.
 bool opt_speichern();
 // Reads the file into Optionen and repairs it: the active house and flat
 // when their files still exist, the row height, the currency text and the

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 
 #include "records/core/datenhaltung.h"
 #include "records/core/optionen.h"
@@ -141,6 +143,26 @@ TEST_F(OptionsTest, SaveKeepsTheBytesBehindTheRecord) {
   gelesen.assign(datei);
   EXPECT_EQ(gelesen.text(Optionssatz::Terminspalte_1), QStringLiteral("Ort"));
   EXPECT_EQ(gelesen.int32(Optionssatz::Mehrwertsteuer), 19);
+}
+
+// Every start saves the options: an unchanged record is not written again.
+TEST_F(OptionsTest, SavingUnchangedOptionsLeavesTheFileUntouched) {
+  opt_lesen();
+  const QDateTime frueher = QDateTime::currentDateTime().addDays(-3);
+  {
+    QFile f(path(QStringLiteral("Domivo.opt")));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(frueher, QFileDevice::FileModificationTime));
+  }
+  ASSERT_TRUE(opt_speichern());
+  EXPECT_EQ(QFileInfo(path(QStringLiteral("Domivo.opt"))).lastModified().toSecsSinceEpoch(),
+            frueher.toSecsSinceEpoch());
+
+  Optionen.setInt32(Optionssatz::Zeilenhoehe, 30);
+  ASSERT_TRUE(opt_speichern());
+  Optionssatz gelesen;
+  gelesen.assign(optionsFile());
+  EXPECT_EQ(gelesen.int32(Optionssatz::Zeilenhoehe), 30);
 }
 
 struct ActiveCase {
