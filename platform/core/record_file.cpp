@@ -30,8 +30,9 @@ RecordScan::~RecordScan() {
 bool RecordFile::exists() const { return files::entryExists(path_); }
 
 qint64 RecordFile::count() const {
+  // A folder has a size too, but no records.
   const QFileInfo info(path_);
-  return info.exists() ? info.size() / size_ : 0;
+  return info.isFile() ? info.size() / size_ : 0;
 }
 
 bool RecordFile::read(qint64 index, Record& rec) const {

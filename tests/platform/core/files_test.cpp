@@ -132,6 +132,7 @@ TEST_F(FileLayerTest, ReadersRefuseEverythingButARegularFileWithoutBlocking) {
 
     const RecordFile file(p, kSize);
     EXPECT_EQ(file.exists(), c.exists);
+    EXPECT_EQ(file.count(), readable ? 2 : 0);
     Record r(kSize);
     EXPECT_EQ(file.readFirst(r), readable);
     EXPECT_EQ(file.read(1, r), readable);
@@ -148,6 +149,32 @@ TEST_F(FileLayerTest, ReadersRefuseEverythingButARegularFileWithoutBlocking) {
           files::readErrorMessage(p, open.errnum),
           QStringLiteral("Die Datei \"DATEN.DAT\" kann nicht gelesen werden.\n") + files::failureReason(open.errnum));
   }
+}
+
+// A file the system refuses to open (as a permission would, even for root):
+// there, unreadable, and the reason is the system's.
+TEST_F(FileLayerTest, ARefusedOpenIsUnreadableWithItsCause) {
+  writeFile(kName, records("ab"));
+  files::setFaultInjector([](const QString&, files::Access a) { return a == files::Access::Read ? EACCES : 0; });
+  QFile f;
+  const files::ReadOpen open = files::openRead(f, path(kName));
+  EXPECT_TRUE(open.unreadable());
+  EXPECT_EQ(open.errnum, EACCES);
+  const RecordScan scan(path(kName), kSize);
+  EXPECT_TRUE(scan.unreadable());
+  EXPECT_EQ(textfile::readLines(path(kName)), std::nullopt);
+  // An insert must not take the file for empty.
+  EXPECT_FALSE(RecordFile(path(kName), kSize).insert(0, QByteArrayView(records("X"))));
+  files::setFaultInjector({});
+  EXPECT_EQ(readFile(kName), records("ab"));
+  ASSERT_EQ(writeErrors_.size(), 1);
+  EXPECT_EQ(writeErrors_[0], QStringLiteral("Die Datei \"DATEN.DAT\" konnte nicht gespeichert werden.\n"
+                                            "Die bisherige Datei konnte nicht gelesen werden.\n"
+                                            "Der Zugriff wurde verweigert (fehlende Berechtigung für die Datei oder "
+                                            "ihren Ordner).\nDer bisherige Inhalt der Datei ist unverändert."));
+  EXPECT_EQ(files::readErrorMessage(path(kName), EACCES),
+            QStringLiteral("Die Datei \"DATEN.DAT\" kann nicht gelesen werden.\nDer Zugriff wurde verweigert "
+                           "(fehlende Berechtigung für die Datei oder ihren Ordner)."));
 }
 
 // One writer of the file layer on DATEN.DAT, old content "abcd" (32 bytes).
@@ -271,6 +298,25 @@ TEST_F(FileLayerTest, EveryWriterRefusesEveryFaultAndKeepsEveryByte) {
       }
     }
   }
+}
+
+// Real permissions, where they hold (not for root): Qt calls a read-only
+// file a write error, which the message must not take for a full disk.
+TEST_F(FileLayerTest, RealPermissionsAreNamedAsSuch) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root passes every permission; the seam rows cover this";
+  const QString reason = files::failureReason(EACCES);
+  writeFile(kName, records("ab"));
+  ASSERT_TRUE(QFile::setPermissions(path(kName), QFile::ReadOwner));
+  EXPECT_FALSE(RecordFile(path(kName), kSize).rewrite(records("x")));
+  EXPECT_FALSE(RecordFile(path(kName), kSize).append(QByteArrayView(records("x"))));
+  ASSERT_TRUE(QFile::setPermissions(path(kName), QFile::ReadOwner | QFile::WriteOwner));
+  ASSERT_TRUE(QFile::setPermissions(path(QString()), QFile::ReadOwner | QFile::ExeOwner));
+  EXPECT_FALSE(RecordFile(path(kName), kSize).rewrite(records("x")));
+  EXPECT_FALSE(textfile::writeLines(path(QStringLiteral("neu.txt")), {QStringLiteral("x")}));
+  ASSERT_TRUE(QFile::setPermissions(path(QString()), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  EXPECT_EQ(readFile(kName), records("ab"));
+  ASSERT_EQ(writeErrors_.size(), 4);
+  for (const QString& m : writeErrors_) EXPECT_TRUE(m.contains(reason)) << m.toStdString();
 }
 
 // Outside the fault table: a folder in place of the file and a link to
