@@ -222,7 +222,9 @@ QString readErrorMessage(const QString& path, int errnum) {
          (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason);
 }
 
-QString writeErrorMessage(const QString& path, QFileDevice::FileError error, int errnum) {
+namespace {
+
+QString writeErrorReason(QFileDevice::FileError error, int errnum) {
   const QString cause = failureReason(errnum);
   QString reason;
   switch (error) {
@@ -245,6 +247,13 @@ QString writeErrorMessage(const QString& path, QFileDevice::FileError error, int
   }
   // A known cause replaces the guess; a failed read keeps saying what failed.
   if (!cause.isEmpty()) reason = error == QFileDevice::ReadError ? reason + QLatin1Char('\n') + cause : cause;
+  return reason;
+}
+
+}  // namespace
+
+QString writeErrorMessage(const QString& path, QFileDevice::FileError error, int errnum) {
+  const QString reason = writeErrorReason(error, errnum);
   return QStringLiteral(
              "Die Datei \"%1\" konnte nicht gespeichert werden.\n%2\nDer bisherige Inhalt der Datei ist unverändert.")
       .arg(QFileInfo(path).fileName(), reason);
@@ -368,12 +377,30 @@ bool failRewrite(QSaveFile& out, int errnum) {
   return false;
 }
 
-void reportWriteError(const QString& path, QFileDevice::FileError error, int errnum) {
-  const QString text = writeErrorMessage(path, error, errnum);
+QString partialWriteErrorMessage(const QString& path, QFileDevice::FileError error, int errnum) {
+  return QStringLiteral(
+             "Die Datei \"%1\" konnte nicht vollständig gespeichert werden.\n%2\n"
+             "Ein Teil der neuen Angaben steht bereits in der Datei, der Rest hat noch den bisherigen Inhalt.")
+      .arg(QFileInfo(path).fileName(), writeErrorReason(error, errnum));
+}
+
+namespace {
+
+void report(const QString& text) {
   if (handler())
     handler()(text);
   else
     QTextStream(stderr) << text << '\n';
+}
+
+}  // namespace
+
+void reportWriteError(const QString& path, QFileDevice::FileError error, int errnum) {
+  report(writeErrorMessage(path, error, errnum));
+}
+
+void reportPartialWriteError(const QString& path, QFileDevice::FileError error, int errnum) {
+  report(partialWriteErrorMessage(path, error, errnum));
 }
 
 WriteNotifier& WriteNotifier::instance() {

@@ -60,6 +60,11 @@ bool openModify(QFile& file, const QString& path, bool create);
 // `*errnum` when given. Does not report: the caller knows what to undo.
 bool writeAll(QFileDevice& out, QByteArrayView bytes, int* errnum = nullptr);
 
+// A write in place that failed midway and could not be undone: the file
+// now holds part of the new bytes, and the message says so.
+QString partialWriteErrorMessage(const QString& path, QFileDevice::FileError error, int errnum = 0);
+void reportPartialWriteError(const QString& path, QFileDevice::FileError error, int errnum = 0);
+
 // A whole-file rewrite through QSaveFile: open, and commit so that the new
 // file replaces the old one only when every byte reached it. Both report
 // a failure. A failed write is abandoned with failRewrite, which reports

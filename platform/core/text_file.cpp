@@ -8,11 +8,9 @@
 
 namespace textfile {
 
-std::optional<QStringList> readLines(const QString& path) {
-  QFile f;
-  if (!files::openRead(f, path).ok()) return std::nullopt;
-  const QByteArray bytes = f.readAll();
-  if (f.error() != QFileDevice::NoError) return std::nullopt;
+namespace {
+
+QStringList splitLines(const QByteArray& bytes) {
   QStringList lines;
   qsizetype start = 0;
   while (start < bytes.size()) {
@@ -25,6 +23,28 @@ std::optional<QStringList> readLines(const QString& path) {
     start = end + 1;
   }
   return lines;
+}
+
+}  // namespace
+
+std::optional<QStringList> readLines(const QString& path) {
+  QFile f;
+  if (!files::openRead(f, path).ok()) return std::nullopt;
+  const QByteArray bytes = f.readAll();
+  if (f.error() != QFileDevice::NoError) return std::nullopt;
+  return splitLines(bytes);
+}
+
+std::optional<QStringList> readLines(const QString& path, qint64 maxBytes) {
+  QFile f;
+  if (!files::openRead(f, path).ok()) return std::nullopt;
+  const qint64 grenze = qMax<qint64>(maxBytes, 0);
+  // One byte more tells whether the file goes on behind the bound.
+  QByteArray bytes = f.read(grenze + 1);
+  if (f.error() != QFileDevice::NoError) return std::nullopt;
+  // A line cut by the bound is no line of the file.
+  if (bytes.size() > grenze) bytes.truncate(grenze == 0 ? 0 : bytes.lastIndexOf('\n', grenze - 1) + 1);
+  return splitLines(bytes);
 }
 
 bool writeLines(const QString& path, const QStringList& lines) {

@@ -480,7 +480,10 @@ void TFilterGrid::applySelectionBehaviour() {
 }
 
 void TFilterGrid::setDefaultRowHeight(int height) {
-  rowHeight_ = std::max(height, 1);
+  // A height from a damaged settings file may be any number; the header adds
+  // the rows' heights up in an int.
+  constexpr int kHoechsteZeile = 1000;
+  rowHeight_ = std::clamp(height, 1, kHoechsteZeile);
   verticalHeader()->setDefaultSectionSize(rowHeight_);
   applyHeaderHeight();
   repaintAll();

@@ -1,6 +1,7 @@
 #include "printing/core/drucker.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 #include "platform/core/record_file.h"
 #include "records/core/datenhaltung.h"
@@ -45,12 +46,15 @@ void standardwerte_setzen(Druckersatzdaten& satz) {
 }  // namespace
 
 Druckeintrag Druckersatzdaten::Eintrag(int k) const {
+  const auto begrenzt = [this](Int32Field feld) {
+    return std::clamp(int32(feld), -Druckeintrag::Grenze, Druckeintrag::Grenze);
+  };
   Druckeintrag e;
-  e.Zeichengroesse = int32(Zeichengroesse(k));
-  e.Linienstaerke = int32(Linienstaerke(k));
-  e.Linker_Rand = int32(Linker_Rand(k));
-  e.Anzahl_Zeilen = int32(Anzahl_Zeilen(k));
-  e.Zeilenabstand = int32(Zeilenabstand(k));
+  e.Zeichengroesse = begrenzt(Zeichengroesse(k));
+  e.Linienstaerke = begrenzt(Linienstaerke(k));
+  e.Linker_Rand = begrenzt(Linker_Rand(k));
+  e.Anzahl_Zeilen = begrenzt(Anzahl_Zeilen(k));
+  e.Zeilenabstand = begrenzt(Zeilenabstand(k));
   e.Schriftart = text(Schriftart(k));
   return e;
 }

@@ -9,6 +9,9 @@
 // One entry's values as a report uses them.
 struct Druckeintrag {
   static constexpr int Size = 52;
+  // Each number of an entry is cut to ±Grenze: a damaged file may hold any,
+  // and a report adds them up line by line in an int (rows × step).
+  static constexpr qint32 Grenze = 10000;
   qint32 Zeichengroesse = 0;  // points; the report title is 3 points larger
   qint32 Linienstaerke = 0;   // pen width of lines and boxes
   qint32 Linker_Rand = 0;     // page units of the preview page
@@ -31,7 +34,7 @@ class Druckersatzdaten : public FixedRecord<680> {
   // Byte 51 of each entry aligns the next one; 572 to 679 are reserved.
   static constexpr int Reserviert = 572;
 
-  // Entry `k` (0 to 10) as stored; no value is range-checked.
+  // Entry `k` (0 to 10) as stored, each number cut to ±Druckeintrag::Grenze.
   Druckeintrag Eintrag(int k) const;
 };
 static_assert(Druckersatzdaten::Schriftart(0).end() == 51);

@@ -82,19 +82,23 @@ int Datenbild_Index(int breite, int hoehe, double pixelProZoll) {
 
 namespace {
 
-// Half the free room plus the offset, in 64 bits: a damaged file may hold
-// any value, and the sum must not wrap.
+// What a widget can be at most (QWIDGETSIZE_MAX). A damaged file may hold
+// any value; with place and size each within it, QRect's own sum of the two
+// cannot wrap.
+constexpr qint64 kGroesstesMass = (1 << 24) - 1;
+
+qint32 begrenzt(qint64 wert) { return qint32(std::clamp(wert, -kGroesstesMass, kGroesstesMass)); }
+
+// Half the free room plus the offset, in 64 bits.
 int versetzt(int bildschirm, qint32 groesse, qint32 versatz) {
-  const qint64 wert = numbers::roundHalfEven(double(qint64(bildschirm) - groesse) / 2.0) + versatz;
-  constexpr qint64 kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
-  return int(std::clamp(wert, kMin, kMax));
+  return begrenzt(numbers::roundHalfEven(double(qint64(bildschirm) - groesse) / 2.0) + versatz);
 }
 
 }  // namespace
 
 QRect Datenbild_Platz(const Datenbildsatz& satz, int k, int breite, int hoehe) {
-  const qint32 w = satz.int32(Datenbildsatz::Breite(k));
-  const qint32 h = satz.int32(Datenbildsatz::Hoehe(k));
+  const qint32 w = begrenzt(satz.int32(Datenbildsatz::Breite(k)));
+  const qint32 h = begrenzt(satz.int32(Datenbildsatz::Hoehe(k)));
   return QRect(versetzt(breite, w, satz.int32(Datenbildsatz::Links(k))),
                versetzt(hoehe, h, satz.int32(Datenbildsatz::Oben(k))), w, h);
 }

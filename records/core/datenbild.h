@@ -45,5 +45,7 @@ QList<int> Datenbild_Eintraege(int breite, int hoehe, double pixelProZoll);
 int Datenbild_Index(int breite, int hoehe, double pixelProZoll);
 // The panel for entry `k` of `satz` on a screen of `breite` × `hoehe`:
 // centred, each half rounded to the nearest integer (a half to the even
-// neighbour), then moved by the entry's offsets. No bound is applied.
+// neighbour), then moved by the entry's offsets. Nothing keeps the panel on
+// the screen; a damaged entry's numbers are cut to what a widget can hold
+// (±16777215), so that neither the place nor its sum with the size wraps.
 QRect Datenbild_Platz(const Datenbildsatz& satz, int k, int breite, int hoehe);

@@ -1,5 +1,7 @@
 #include "records/core/farben.h"
 
+#include <algorithm>
+
 #include "platform/core/record_file.h"
 #include "platform/core/text_file.h"
 #include "records/core/datenhaltung.h"
@@ -19,6 +21,11 @@ namespace {
 const QString kFarbdatei = QStringLiteral("farben.frb");
 const QString kEigeneFarben = QStringLiteral("farb.txt");
 const QString kStildatei = QStringLiteral("Styledat.txt");
+// What each text file is read up to: a style name is a short line, the
+// colour list 16 short lines. A larger file (damaged, or not ours) costs
+// no more than that; the rest is ignored.
+constexpr qint64 kStildateiGrenze = 512;
+constexpr qint64 kEigeneFarbenGrenze = 4096;
 const QString kWindows = QStringLiteral("Windows");
 
 RecordFile farbdatei() { return RecordFile(Datenpfad(kFarbdatei), Farbsatz::Size); }
@@ -158,7 +165,7 @@ void Ausgabe_Schrift_aus_Block(int block) {
 // value; a name without a value is an empty slot.
 Farbliste Eigene_Farben_lesen() {
   Farbliste farben;
-  const auto zeilen = textfile::readLines(Datenpfad(kEigeneFarben));
+  const auto zeilen = textfile::readLines(Datenpfad(kEigeneFarben), kEigeneFarbenGrenze);
   if (!zeilen) return farben;
   for (const QString& zeile : *zeilen) {
     const qsizetype gleich = zeile.indexOf(QLatin1Char('='));
@@ -189,7 +196,7 @@ bool Eigene_Farben_speichern(const Farbliste& farben) {
 }
 
 void Stilname_lesen() {
-  const auto zeilen = textfile::readLines(Datenpfad(kStildatei));
+  const auto zeilen = textfile::readLines(Datenpfad(kStildatei), kStildateiGrenze);
   Stilname = zeilen && !zeilen->isEmpty() ? zeilen->first() : QString();
   if (Stilname.isEmpty()) Stilname = kWindows;
 }
@@ -204,3 +211,5 @@ std::optional<qint32> Eigene_Farbe(qint32 wert) {
 }
 
 std::optional<qint32> Rollenfarbe(Int32Field feld) { return Eigene_Farbe(Farbwerte.int32(feld)); }
+
+qint32 Schriftgroesse(Int32Field feld) { return std::min(Farbwerte.int32(feld), Hoechste_Schriftgroesse); }

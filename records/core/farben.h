@@ -137,6 +137,13 @@ std::optional<qint32> Rollenfarbe(Int32Field feld);
 // 1 after a colour choice was cancelled; the caller sets it back to 0.
 extern qint32 Farbwahl_abgebrochen;
 
+// The font dialog offers sizes up to this; a damaged file may hold any
+// number, and the windows add to it.
+inline constexpr qint32 Hoechste_Schriftgroesse = 200;
+// A font size field of Farbwerte, cut to Hoechste_Schriftgroesse; 0 or less
+// still means the window's own size.
+qint32 Schriftgroesse(Int32Field feld);
+
 // Sets every field of `satz` that has a default to it (Reserve_1932 keeps
 // its value), writes it as the only record of "farben.frb" and makes it the
 // record in use. Farbwerte holds the defaults even when the write fails.

@@ -1,6 +1,9 @@
 #include "records/core/optionen.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <algorithm>
 
 #include "platform/core/files.h"
 #include "platform/core/record_file.h"
@@ -30,13 +33,22 @@ void setze_standardwerte() {
 }
 
 // The watcher may have saved its settings since we read the file: take
-// its bytes from the file as it is now.
-void waechterbytes_uebernehmen(const QString& pfad) {
+// its bytes from the file as it is now. So too a start password the file
+// holds and Optionen lacks, unless the save removes it on purpose.
+void bytes_aus_der_datei_uebernehmen(const QString& pfad, Passwortfeld passwort) {
   QFile f;
   if (!files::openRead(f, pfad).ok()) return;
-  const QByteArray jetzt = f.read(Optionssatz::WaechterLaenge);
+  const QByteArray jetzt = f.read(Optionssatz::Size);
+  if (f.error() != QFileDevice::NoError) return;
   for (const auto& bereich : Optionssatz::WaechterBereiche)
     for (int i = bereich[0]; i < bereich[1] && i < jetzt.size(); ++i) Optionen.data()[i] = jetzt[i];
+  constexpr TextField feld = Optionssatz::Passworttext;
+  if (passwort == Passwortfeld::Entfernen || jetzt.size() <= feld.offset || jetzt[feld.offset] == '\0' ||
+      Optionen.data()[feld.offset] != '\0')
+    return;
+  const QByteArray gespeichert = jetzt.mid(feld.offset, feld.end() - feld.offset);
+  std::fill(Optionen.data() + feld.offset, Optionen.data() + feld.end(), '\0');
+  std::copy(gespeichert.begin(), gespeichert.end(), Optionen.data() + feld.offset);
 }
 
 // The file's first record holds these bytes already.
@@ -53,10 +65,10 @@ bool opt_anlegen() {
   return optionsdatei().rewrite(Optionen.bytes());
 }
 
-bool opt_speichern() {
+bool opt_speichern(Passwortfeld passwort) {
   if (Optionen.int32(Optionssatz::Diagrammart) == 0) Optionen.setInt32(Optionssatz::Diagrammart, 1);
   const RecordFile datei = optionsdatei();
-  waechterbytes_uebernehmen(datei.path());
+  bytes_aus_der_datei_uebernehmen(datei.path(), passwort);
   // Every start saves the options; a file that holds them already is not
   // rewritten (nor is one far longer than its record copied for nothing).
   if (haelt_schon(datei.path(), Optionen)) return true;
@@ -64,8 +76,39 @@ bool opt_speichern() {
   return datei.replaceFirst(Optionen);
 }
 
+QString Optionsdatei_Lesefehler(const QString& ordner) {
+  const QString pfad = files::resolve(ordner, kOptionsdatei);
+  const QFileInfo info(pfad);
+  if (!info.exists() && !info.isSymLink()) return {};
+  QString grund;
+  if (!info.exists()) {
+    grund = QStringLiteral("Sie ist eine Verknüpfung, deren Ziel nicht vorhanden ist.");
+  } else if (!info.isFile()) {
+    grund = QStringLiteral("Sie ist keine gewöhnliche Datei.");
+  } else {
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly)) {
+      grund = f.error() == QFileDevice::PermissionsError ? QStringLiteral("Es fehlt die Berechtigung zum Lesen.")
+                                                         : QStringLiteral("Sie lässt sich nicht öffnen.");
+    } else {
+      f.read(Optionssatz::Size);
+      if (f.error() == QFileDevice::NoError) return {};
+      grund = QStringLiteral("Beim Lesen ist ein Fehler aufgetreten.");
+    }
+  }
+  return QStringLiteral(
+             "Die Einstellungsdatei \"%1\" kann nicht gelesen werden.\n%2\n\n"
+             "Domivo wird beendet, ohne etwas zu speichern, damit keine Einstellung und kein Passwort "
+             "verloren gehen. Bitte prüfen Sie die Datei im Programmordner:\n%3")
+      .arg(info.fileName(), grund, QDir::toNativeSeparators(info.absolutePath()));
+}
+
 void opt_lesen() {
   const RecordFile datei = optionsdatei();
+  // Without the start password's bytes the file is kept as it is: what it
+  // lacks is not known, so it is not written over at start.
+  const QFileInfo info(datei.path());
+  const bool ganz = !info.exists() || info.size() >= Optionssatz::Passworttext.end();
   if (!datei.exists()) {
     opt_anlegen();
   } else if (!datei.readFirst(Optionen)) {
@@ -88,7 +131,7 @@ void opt_lesen() {
   if (Optionen.int32(Optionssatz::Zeilenhoehe) == 0) Optionen.setInt32(Optionssatz::Zeilenhoehe, 22);
   if (Optionen.text(Optionssatz::Waehrungstext).isEmpty()) Optionen.setText(Optionssatz::Waehrungstext, kEuro);
   if (Optionen.int32(Optionssatz::Mehrwertsteuer) == 0) Optionen.setInt32(Optionssatz::Mehrwertsteuer, 19);
-  opt_speichern();
+  if (ganz) opt_speichern();
 }
 
 QString Waehrung() { return Optionen.text(Optionssatz::Waehrungstext); }

@@ -53,14 +53,30 @@ extern Optionssatz Optionen;
 // Sets the defaults in Optionen (every other field keeps its value) and
 // writes the record as the file's only record.
 bool opt_anlegen();
+// What a save does with a start password that the file holds and Optionen
+// does not (the file was read short, or another program stored one since).
+enum class Passwortfeld {
+  Behalten,  // the file's password stays
+  Entfernen  // the password settings removed it: Optionen's empty field is written
+};
 // Writes Optionen as the first record, with the watcher's settings as the
-// file holds them now; bytes behind the record stay. A file whose first
+// file holds them now; bytes behind the record stay. A stored start
+// password is never dropped unless `passwort` says so. A file whose first
 // record holds these bytes already is left untouched.
-bool opt_speichern();
+bool opt_speichern(Passwortfeld passwort = Passwortfeld::Behalten);
 // Reads the file into Optionen and repairs it: the active house and flat
 // when their files still exist, the row height, the currency text and the
-// value added tax; then writes it back. A missing file is created.
+// value added tax; then writes it back. A missing file is created. A file
+// too short to hold the start password's field is repaired in memory only
+// and kept on disk as it is.
 void opt_lesen();
+
+// The German message for a "Domivo.opt" in `ordner` (ending in "/") that
+// exists but cannot be read (not a regular file, a link to nothing, no read
+// permission, a read error), naming the file; empty when the file is missing
+// or readable. Opens nothing that is not a regular file, so a pipe never
+// blocks.
+QString Optionsdatei_Lesefehler(const QString& ordner);
 
 // The currency text shown behind amounts.
 QString Waehrung();

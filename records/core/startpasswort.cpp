@@ -153,7 +153,9 @@ Passwortaenderung Passwort_aendern() {
   } else {
     return Passwortaenderung::Keine;
   }
-  if (opt_speichern()) return ergebnis;
+  const Passwortfeld feldwahl =
+      ergebnis == Passwortaenderung::Geloescht ? Passwortfeld::Entfernen : Passwortfeld::Behalten;
+  if (opt_speichern(feldwahl)) return ergebnis;
   std::copy(vorher.begin(), vorher.end(), Optionen.data() + feld.offset);
   return Passwortaenderung::Schreibfehler;
 }

@@ -27,7 +27,7 @@ void Tabellenschrift_und_Stil(TFilterGrid& grid, int schriftblock) {
     QFont schrift = grid.font();
     const QString name = Farbwerte.text(block.Ausgabe_Datenschriftart);
     if (!name.isEmpty()) schrift.setFamily(name);
-    const qint32 groesse = Farbwerte.int32(block.Ausgabe_Datengroesse);
+    const qint32 groesse = Schriftgroesse(block.Ausgabe_Datengroesse);
     if (groesse > 0) schrift.setPointSize(groesse);
     grid.setFont(schrift);
   }

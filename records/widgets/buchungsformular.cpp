@@ -148,6 +148,10 @@ TBuchungsformular::TBuchungsformular(Buchungsdialog_Listen& listen, QWidget* par
   connect(Scanner1, &Scanner::Quellen_gefunden, this, &TBuchungsformular::Quellen_uebernehmen);
   connect(Scanner1, &Scanner::Fertig, this, &TBuchungsformular::Scan_fertig);
   Scan_starten = [this](const QString& name) { return Scanner1->Scannen(name); };
+  // A driver that hangs must not leave the dialog waiting without end.
+  Scanwaechter = new QTimer(this);
+  Scanwaechter->setSingleShot(true);
+  connect(Scanwaechter, &QTimer::timeout, this, &TBuchungsformular::Scan_endet_nicht);
   Bilddatei_waehlen = [this] {
     return QFileDialog::getOpenFileName(
         this, QString(), Datenordner, QStringLiteral("'Bildformate BMP & JPG' (*.JPG *.BMP *.jpg *.bmp *.Jpg *.Bmp)"));
@@ -731,7 +735,7 @@ Buchungsformular_Aussehen Eingabe_Aussehen() {
   a.listen_grund = Farbe(Farbsatz::Listbox_Grund);
   a.listen_schrift = Farbe(Farbsatz::Listbox_Schrift);
   a.listen_schriftart = Farbwerte.text(Farbsatz::Listbox_Schriftart);
-  a.listen_groesse = Farbwerte.int32(Farbsatz::Listbox_Groesse);
+  a.listen_groesse = Schriftgroesse(Farbsatz::Listbox_Groesse);
   return a;
 }
 
@@ -1012,6 +1016,7 @@ void TBuchungsformular::SpeedButton6Click() {
   }
   scan_name_ = name;
   scan_laeuft_ = true;
+  Scanwaechter->start(Scan_frist_ms);
   SpeedButton6->setEnabled(false);
   Speichernknopf->setEnabled(false);
   Belegliste_auffrischen();
@@ -1023,12 +1028,25 @@ void TBuchungsformular::Scannamen_setzen(const QString& name) {
   Belegname = name + QStringLiteral(".bmp");
 }
 
-void TBuchungsformular::Scan_fertig(const QImage& bild, const QString& fehler) {
-  if (!scan_laeuft_) return;  // not a scan this dialog started
+void TBuchungsformular::Scanknoepfe_nach_Scan() {
   scan_laeuft_ = false;
+  Scanwaechter->stop();
   SpeedButton6->setEnabled(true);
   // A contact panel opened meanwhile keeps "Speichern >>" off.
   Speichernknopf->setEnabled(GroupBox1->isHidden() && GroupBox4->isHidden());
+}
+
+void TBuchungsformular::Scan_endet_nicht() {
+  if (!scan_laeuft_) return;
+  // What the scan may still send is no longer awaited (Scan_fertig drops it).
+  Scanknoepfe_nach_Scan();
+  messages::information(QStringLiteral("  Der Scanner hat den Scan nicht beendet.  \n") +
+                        QStringLiteral("  Bitte prüfen Sie das Gerät und versuchen Sie es später noch einmal.  \n"));
+}
+
+void TBuchungsformular::Scan_fertig(const QImage& bild, const QString& fehler) {
+  if (!scan_laeuft_) return;  // not a scan this dialog started
+  Scanknoepfe_nach_Scan();
   if (bild.isNull()) {
     // Nothing arrived: nothing is pending and no name changes.
     if (!fehler.isEmpty()) messages::information(fehler);

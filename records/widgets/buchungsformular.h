@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <QTimer>
 #include <array>
 #include <functional>
 
@@ -77,6 +78,9 @@ class TBuchungsformular : public QDialog {
   // Starts one scan of the SANE device `name`; true when it started. The
   // default asks Scanner1; tests replace it and emit Scanner1->Fertig.
   std::function<bool(const QString& name)> Scan_starten;
+  // How long a started scan may take before the user is told that it does
+  // not end and the dialog stops waiting for it.
+  int Scan_frist_ms = 120000;
   // Asks for a picture file to load; empty when the user cancels. The
   // default is the open dialog with the filter of BMP and JPG files.
   std::function<QString()> Bilddatei_waehlen;
@@ -219,6 +223,7 @@ class TBuchungsformular : public QDialog {
   QPushButton* Hilfeknopf;      // "Hilfe"
 
   Scanner* Scanner1;
+  QTimer* Scanwaechter;  // runs while a scan is awaited
   // 1 manufacturer panel open, 2 service panel open, 0 none yet.
   qint32 Kontaktmodus = 0;
   // Result of the picture check of the last save.
@@ -315,6 +320,10 @@ class TBuchungsformular : public QDialog {
   void Scanregel(QWidget* feld);
   // The scan's Fertig handler.
   void Scan_fertig(const QImage& bild, const QString& fehler);
+  // The scan did not end within Scan_frist_ms.
+  void Scan_endet_nicht();
+  // "S" and "Speichern >>" back as they were before the scan.
+  void Scanknoepfe_nach_Scan();
   // Quellen_gefunden: LBSources shows the product names, the first chosen.
   void Quellen_uebernehmen(const QList<Scannerquelle>& quellen);
   // A receipt name from a pick or a load: safe as a file name and at most

@@ -443,9 +443,9 @@ Listenaussehen Buchungsliste_Aussehen() {
   const Schriftwahl& s = Farbsatz::Ausgabe_Schrift;
   Listenaussehen a;
   a.Kopfschriftart = Farbwerte.text(s.Kopf_Schriftart);
-  a.Kopfgroesse = Farbwerte.int32(s.Kopf_Groesse);
+  a.Kopfgroesse = Schriftgroesse(s.Kopf_Groesse);
   a.Datenschriftart = Farbwerte.text(s.Daten_Schriftart);
-  a.Datengroesse = Farbwerte.int32(s.Daten_Groesse);
+  a.Datengroesse = Schriftgroesse(s.Daten_Groesse);
   a.Kopfschrift = Farbe(Farbsatz::Ausgabe_Kopfschrift);
   a.Kopfgrund = Farbe(Farbsatz::Ausgabe_Kopfgrund);
   a.Datenschrift = Farbe(Farbsatz::Ausgabe_Datenschrift);

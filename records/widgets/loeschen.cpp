@@ -157,7 +157,7 @@ void Tloeschen::Oeffnen(qint32 loeschart) {
 void Tloeschen::Einrichten() {
   Listenaussehen_setzen(FileListBox1);
   // The list of files to delete reads larger, and red.
-  const qint32 groesse = Farbwerte.int32(Farbsatz::Listbox_Groesse);
+  const qint32 groesse = Schriftgroesse(Farbsatz::Listbox_Groesse);
   if (groesse > 0) {
     QFont schrift = FileListBox1->font();
     schrift.setPointSize(groesse + 1);

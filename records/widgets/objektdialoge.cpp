@@ -50,7 +50,7 @@ void Listenaussehen_setzen(QWidget* w, bool mit_schrift) {
   QFont f = w->font();
   const QString name = Farbwerte.text(Farbsatz::Listbox_Schriftart);
   if (!name.isEmpty()) f.setFamily(name);
-  const int groesse = Farbwerte.int32(Farbsatz::Listbox_Groesse);
+  const int groesse = Schriftgroesse(Farbsatz::Listbox_Groesse);
   if (groesse > 0) f.setPointSize(groesse);
   w->setFont(f);
 }

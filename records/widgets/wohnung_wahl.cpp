@@ -138,7 +138,7 @@ void TWWechseln::Farben_setzen() {
   QFont f = ListBox1->font();
   const QString schriftart = Farbwerte.text(Farbsatz::Listbox_Schriftart);
   if (!schriftart.isEmpty()) f.setFamily(schriftart);
-  const qint32 groesse = Farbwerte.int32(Farbsatz::Listbox_Groesse);
+  const qint32 groesse = Schriftgroesse(Farbsatz::Listbox_Groesse);
   if (groesse > 0) f.setPointSize(groesse);
   ListBox1->setFont(f);
 }

@@ -338,7 +338,7 @@ void TDatenbildschirm::schrift(int schriftblock) {
   QFont schrift = FilterGrid1->font();
   const QString name = Farbwerte.text(block.Ausgabe_Datenschriftart);
   if (!name.isEmpty()) schrift.setFamily(name);
-  const qint32 groesse = Farbwerte.int32(block.Ausgabe_Datengroesse);
+  const qint32 groesse = Schriftgroesse(block.Ausgabe_Datengroesse);
   if (groesse > 0) schrift.setPointSize(groesse);
   FilterGrid1->setFont(schrift);
 }
@@ -384,7 +384,7 @@ void TDatenbildschirm::Aussehen_nach_Fuellen() {
 
 void TDatenbildschirm::Spaltenmerkmale(int spalte, int titelAusrichtung, int datenAusrichtung, char typ) {
   const Schriftwahl& s = Farbsatz::Haupt_Schrift;
-  NewColFeatures(*FilterGrid1, spalte, Farbwerte.int32(s.Kopf_Groesse), Farbwerte.int32(s.Daten_Groesse),
+  NewColFeatures(*FilterGrid1, spalte, Schriftgroesse(s.Kopf_Groesse), Schriftgroesse(s.Daten_Groesse),
                  Farbe(Farbsatz::Haupt_Kopfschrift), Farbe(Farbsatz::Haupt_Kopfgrund),
                  Farbe(Farbsatz::Haupt_Datenschrift), Farbe(Farbsatz::Haupt_Datengrund), titelAusrichtung,
                  datenAusrichtung, Farbwerte.text(s.Kopf_Schriftart), Farbwerte.text(s.Daten_Schriftart));

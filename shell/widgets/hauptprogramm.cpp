@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QSet>
 #include <QTemporaryFile>
 #include <memory>
 
@@ -9,6 +10,7 @@
 #include "platform/widgets/messages.h"
 #include "records/core/datenhaltung.h"
 #include "records/core/objektstamm.h"
+#include "records/core/optionen.h"
 #include "records/core/startpasswort.h"
 #include "records/widgets/bildanzeige.h"
 #include "records/widgets/buchung_aendern.h"
@@ -36,14 +38,31 @@ bool ordner_beschreibbar(const QString& ordner) {
   return probe.open();
 }
 
+// While the program starts, every reader and writer that meets one damaged
+// file would bring a box of its own: each text is shown once.
+void Meldungen_einmal_zeigen() {
+  auto gezeigt = std::make_shared<QSet<QString>>();
+  files::setWriteErrorHandler([gezeigt](const QString& text) {
+    if (gezeigt->contains(text)) return;
+    gezeigt->insert(text);
+    messages::error(text);
+  });
+}
+
 }  // namespace
 
 int Hauptprogramm(QApplication& app, const QString& datenordner, bool hauptschleife) {
   QApplication::setApplicationName(QStringLiteral("Domivo"));
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-  files::setWriteErrorHandler([](const QString& text) { messages::error(text); });
+  Meldungen_einmal_zeigen();
 
   const QString ordner = datenordner + QLatin1Char('/');
+  // Settings that cannot be read could hide a start password: the program
+  // does not start, and writes nothing.
+  if (const QString fehler = Optionsdatei_Lesefehler(ordner); !fehler.isEmpty()) {
+    messages::error(fehler);
+    return 1;
+  }
   if (!ordner_beschreibbar(ordner)) {
     messages::error(QStringLiteral("In den Programmordner\n%1\nkann nicht geschrieben werden.\n\n"
                                    "Domivo speichert alle Daten in seinem Programmordner. Bitte kopieren Sie "
@@ -102,6 +121,7 @@ int Hauptprogramm(QApplication& app, const QString& datenordner, bool hauptschle
   QCoreApplication::processEvents();
 
   if (Passwort_ok != 1) return 0;
+  files::setWriteErrorHandler([](const QString& text) { messages::error(text); });
   hauptfenster.showMaximized();
   if (!hauptschleife) {
     QCoreApplication::processEvents();

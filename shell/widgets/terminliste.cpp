@@ -214,7 +214,7 @@ int TTerm_anz::Liste_fuellen() {
 void TTerm_anz::Spaltenmerkmale() {
   const Schriftwahl& s = Farbsatz::Ausgabe_Schrift;
   for (int c = 0; c < kSpalten; ++c) {
-    NewColFeatures(*FilterGrid1, c, Farbwerte.int32(s.Kopf_Groesse), Farbwerte.int32(s.Daten_Groesse),
+    NewColFeatures(*FilterGrid1, c, Schriftgroesse(s.Kopf_Groesse), Schriftgroesse(s.Daten_Groesse),
                    Farbe(Farbsatz::Ausgabe_Kopfschrift), Farbe(Farbsatz::Ausgabe_Kopfgrund),
                    Farbe(Farbsatz::Ausgabe_Datenschrift),
                    c == 0 ? Farbe(Farbsatz::Ausgabe_Kopfgrund) : Farbe(Farbsatz::Ausgabe_Datengrund), alZentriert,

@@ -16,6 +16,7 @@
 #include "platform/core/files.h"
 #include "platform/core/record.h"
 #include "platform/core/record_file.h"
+#include "platform/core/text_file.h"
 #include "records/core/datenhaltung.h"
 #include "records/core/hausdateien.h"
 #include "records/core/objektdatei.h"
@@ -36,10 +37,24 @@ std::optional<QDate> gespeichertesDatum(const char* feld, int laenge) {
   return dates::parse(feld + 1, kurztextLength(feld, laenge));
 }
 
-void Buchungen(const QString& objekt, const QDate& heute, QList<Faelliges>& out) {
+// The name is there: a file, or a link even when it leads nowhere.
+bool vorhanden(const QString& pfad) {
+  const QFileInfo info(pfad);
+  return info.exists() || info.isSymLink();
+}
+
+// The file's name as the folder spells it, for the list of unreadable files.
+void unlesbar_merken(const RecordScan& daten, const QString& pfad, QStringList* unlesbar) {
+  if (unlesbar && (daten.unreadable() || (!daten.exists() && vorhanden(pfad))))
+    unlesbar->append(QFileInfo(pfad).fileName());
+}
+
+void Buchungen(const QString& objekt, const QDate& heute, QList<Faelliges>& out, QStringList* unlesbar) {
   // Mapped, not copied: the scan reads one field of most records. A file
-  // that cannot be opened reads as empty.
-  const RecordScan daten(files::resolve(Datenordner, objekt + QStringLiteral(".kvd")), Objektsatz::Size);
+  // that cannot be opened reads as empty and is named.
+  const QString pfad = files::resolve(Datenordner, objekt + QStringLiteral(".kvd"));
+  const RecordScan daten(pfad, Objektsatz::Size);
+  unlesbar_merken(daten, pfad, unlesbar);
   for (qint64 i = 0; i < daten.count(); ++i) {
     const char* satz = daten.record(i);
     // Only bookings whose due date the user asked to be watched.
@@ -63,9 +78,11 @@ void Buchungen(const QString& objekt, const QDate& heute, QList<Faelliges>& out)
 // being the smaller) is no date at all: the empty text and the mask itself.
 bool terminOhneDatum(const QString& datum) { return datum <= QLatin1String(dates::kEmptyMask); }
 
-void Termine(const QDate& heute, QList<Faelliges>& out) {
-  if (!files::existsAnyCase(Datenordner, QStringLiteral("Termin.trm"))) return;
-  const RecordScan daten(files::resolve(Datenordner, QStringLiteral("Termin.trm")), TerminSatz::Size);
+void Termine(const QDate& heute, QList<Faelliges>& out, QStringList* unlesbar) {
+  const QString pfad = files::resolve(Datenordner, QStringLiteral("Termin.trm"));
+  if (!vorhanden(pfad)) return;
+  const RecordScan daten(pfad, TerminSatz::Size);
+  unlesbar_merken(daten, pfad, unlesbar);
   for (qint64 i = 0; i < daten.count(); ++i) {
     const char* satz = daten.record(i);
     const QString datum = readText(satz, TerminSatz::Datum);
@@ -87,6 +104,32 @@ bool schreibenAn(QFile& f, qint64 pos, const QByteArray& bytes, int& errnum) {
   return f.seek(pos) && files::writeAll(f, bytes, &errnum);
 }
 
+// The bytes of our areas as the file holds them, up to its end.
+QList<QByteArray> bereiche_lesen(QFile& f) {
+  QList<QByteArray> alt;
+  for (const auto& bereich : Optionssatz::WaechterBereiche) {
+    const qint64 ende = qMin<qint64>(bereich[1], f.size());
+    alt.append(ende > bereich[0] && f.seek(bereich[0]) ? f.read(ende - bereich[0]) : QByteArray());
+  }
+  return alt;
+}
+
+// After a write that failed midway: puts back every byte that differs from
+// `alt` and the old length. True when the file reads as before.
+bool zuruecksetzen(QFile& f, const QList<QByteArray>& alt, qint64 laenge) {
+  const QList<QByteArray> jetzt = bereiche_lesen(f);
+  for (qsizetype b = 0; b < alt.size(); ++b) {
+    const qint64 anfang = Optionssatz::WaechterBereiche[b][0];
+    for (qsizetype i = 0; i < alt[b].size(); ++i)
+      if (i >= jetzt[b].size() || jetzt[b][i] != alt[b][i]) {
+        int e = 0;
+        schreibenAn(f, anfang + i, alt[b].mid(i, 1), e);
+      }
+  }
+  if (f.size() != laenge) f.resize(laenge);
+  return f.size() == laenge && bereiche_lesen(f) == alt;
+}
+
 }  // namespace
 
 bool Ist_faellig(const QDate& d, qint64 vorlauf, const QDate& heute) {
@@ -97,8 +140,15 @@ bool Ist_faellig(const QDate& d, qint64 vorlauf, const QDate& heute) {
 
 QList<Faelliges> Faellige_Eintraege(const QDate& heute) {
   QList<Faelliges> out;
-  for (const QString& objekt : Objektnamen()) Buchungen(objekt, heute, out);
-  Termine(heute, out);
+  for (const QString& objekt : Objektnamen()) Buchungen(objekt, heute, out, nullptr);
+  Termine(heute, out, nullptr);
+  return out;
+}
+
+QList<Faelliges> Faellige_Eintraege(const QDate& heute, QStringList& unlesbar) {
+  QList<Faelliges> out;
+  for (const QString& objekt : Objektnamen()) Buchungen(objekt, heute, out, &unlesbar);
+  Termine(heute, out, &unlesbar);
   return out;
 }
 
@@ -114,14 +164,16 @@ QString Fenstertitel(const QDate& heute) {
          dates::format(heute);
 }
 
-void opt_lesen() {
-  if (!files::existsAnyCase(Datenordner, kOptionsdatei)) return;
+bool opt_lesen() {
+  const QString pfad = files::resolve(Datenordner, kOptionsdatei);
+  if (!vorhanden(pfad)) return true;
   QFile f;
-  if (!files::openRead(f, files::resolve(Datenordner, kOptionsdatei)).ok()) return;
+  if (!files::openRead(f, pfad).ok()) return false;
   const QByteArray kopf = f.read(Optionssatz::WaechterLaenge);
-  if (f.error() != QFileDevice::NoError) return;
+  if (f.error() != QFileDevice::NoError) return false;
   Optionen.clear();
   Optionen.assign(kopf);
+  return true;
 }
 
 bool opt_speichern() {
@@ -138,27 +190,43 @@ bool opt_speichern() {
   const QString pfad = files::resolve(Datenordner, kOptionsdatei);
   QFile f;
   if (!files::openModify(f, pfad, false)) return false;
+  const qint64 laenge = f.size();
+  const QList<QByteArray> alt = bereiche_lesen(f);
+  int e = 0;
+  const auto fehlschlag = [&] {
+    const QFileDevice::FileError fehler = f.error() == QFileDevice::NoError ? QFileDevice::WriteError : f.error();
+    const int grund = e != 0 ? e : errno;
+    if (zuruecksetzen(f, alt, laenge))
+      files::reportWriteError(pfad, fehler, grund);
+    else
+      files::reportPartialWriteError(pfad, fehler, grund);
+    return false;
+  };
   // A short file grows to a whole record (zeros behind its bytes); a longer
   // one keeps its length.
   errno = 0;
-  if (f.size() < Optionssatz::Size && !f.resize(Optionssatz::Size)) {
-    files::reportWriteError(pfad, f.error(), errno);
-    return false;
-  }
+  if (laenge < Optionssatz::Size && !f.resize(Optionssatz::Size)) return fehlschlag();
   for (const auto& bereich : Optionssatz::WaechterBereiche) {
     const QByteArray teil = Optionen.bytes().mid(bereich[0], bereich[1] - bereich[0]);
-    int e = 0;
-    if (!schreibenAn(f, bereich[0], teil, e)) {
-      files::reportWriteError(pfad, f.error(), e);
-      return false;
-    }
-  }
-  if (!f.flush()) {
-    files::reportWriteError(pfad, f.error());
-    return false;
+    if (!schreibenAn(f, bereich[0], teil, e)) return fehlschlag();
   }
   return true;
 }
+
+QString Lesefehler_Zeile(const QStringList& unlesbar) {
+  return QStringLiteral("Nicht lesbar: ") + unlesbar.join(QStringLiteral(", "));
+}
+
+QString Lesefehler_Meldung(const QStringList& unlesbar) {
+  const bool eine = unlesbar.size() == 1;
+  return (eine ? QStringLiteral("Diese Datei konnte Mahnwart nicht lesen:\n\n")
+               : QStringLiteral("Diese Dateien konnte Mahnwart nicht lesen:\n\n")) +
+         unlesbar.join(QLatin1Char('\n')) +
+         (eine ? QStringLiteral("\n\nWas in ihr fällig ist, kann nicht angezeigt werden.")
+               : QStringLiteral("\n\nWas in ihnen fällig ist, kann nicht angezeigt werden."));
+}
+
+QString Optionsdateiname() { return QFileInfo(files::resolve(Datenordner, kOptionsdatei)).fileName(); }
 
 void Grundwerte_setzen(Optionssatz& satz) {
   satz.setInt32(Optionssatz::Groesse_Ueberschrift, 18);
@@ -177,11 +245,10 @@ bool opt_anlegen() {
 }
 
 QString Stildatei_lesen() {
-  QFile f;
-  if (!files::openRead(f, files::resolve(Datenordner, kStildatei)).ok()) return {};
-  QByteArray zeile = f.readLine();
-  while (zeile.endsWith('\n') || zeile.endsWith('\r')) zeile.chop(1);
-  return cp1252::decode(zeile);
+  // A style name is a short line: a larger file costs no more than that.
+  constexpr qint64 kGrenze = 512;
+  const auto zeilen = textfile::readLines(files::resolve(Datenordner, kStildatei), kGrenze);
+  return zeilen && !zeilen->isEmpty() ? zeilen->first() : QString();
 }
 
 bool Stildatei_schreiben(const QString& name) {

@@ -28,6 +28,10 @@ bool Ist_faellig(const QDate& d, qint64 vorlauf, const QDate& heute);
 // then the appointments of "Termin.trm" in file order. A date that does not
 // convert skips only its own record.
 QList<Faelliges> Faellige_Eintraege(const QDate& heute);
+// The same; the names of the files that exist but could not be read (a
+// house's booking file, "Termin.trm") are added to `unlesbar`, so that what
+// they hold is not silently missing.
+QList<Faelliges> Faellige_Eintraege(const QDate& heute, QStringList& unlesbar);
 
 // How the run ends once the items have been shown.
 enum class Laufende {
@@ -44,13 +48,24 @@ QString Fenstertitel(const QDate& heute);
 // watcher's bytes (Optionssatz::WaechterBereiche) are ever written by it.
 // Reads the first Optionssatz::WaechterLaenge bytes of "Domivo.opt" into
 // Optionen; the rest of the record reads as zero. A missing or unreadable
-// file leaves Optionen as it was.
-void opt_lesen();
+// file leaves Optionen as it was. False only when the file exists but could
+// not be read (not a regular file, no permission, a read error); nothing
+// that is not a regular file is opened.
+bool opt_lesen();
 // Writes the watcher's bytes of Optionen into the existing file in place,
 // leaving every other byte and the file's length alone. A missing file is
 // created whole with Optionen. A failed write is reported and returns false;
-// the file is never emptied or re-created.
+// the file is never emptied or re-created. A write that fails midway is
+// undone; when even that fails, the message says the file holds part of
+// the new bytes.
 bool opt_speichern();
+
+// What the user reads about files that could not be read: a line for the
+// window, and the message shown when nothing else is due.
+QString Lesefehler_Zeile(const QStringList& unlesbar);
+QString Lesefehler_Meldung(const QStringList& unlesbar);
+// "Domivo.opt" as the data folder spells it.
+QString Optionsdateiname();
 // The watcher's defaults into Optionen (Eigene_Farben keeps its value).
 void Grundwerte_setzen(Optionssatz& satz);
 // Defaults, then opt_speichern.

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/core/files.h"
 #include "platform/widgets/dialogbausteine.h"
@@ -39,6 +40,11 @@ QLabel* Wertfeld(QWidget* parent) {
   p->setAlignment(Qt::AlignCenter);
   return p;
 }
+
+// The settings dialog offers 1 to 200 points; a damaged file may hold any
+// number, which is cut to that before any sum.
+constexpr qint32 kHoechstePunkte = 200;
+qint32 Punkte(Int32Field feld) { return std::min(Optionen.int32(feld), kHoechstePunkte); }
 
 // A size of 0 or less (a fresh Domivo record) means the default size.
 void Groesse_setzen(QWidget* w, qint32 punkte) {
@@ -101,6 +107,14 @@ Tanzeigen::Tanzeigen(QWidget* parent)
     haupt->addWidget(rahmen);
   }
 
+  Label7 = new QLabel(this);
+  Label7->setObjectName(QStringLiteral("Label7"));
+  Label7->setWordWrap(true);
+  Label7->setAlignment(Qt::AlignCenter);
+  Schriftfarbe_setzen(Label7, 0x0000C0);
+  Label7->hide();
+  haupt->addWidget(Label7);
+
   Knopfleiste = new QWidget(this);
   Knopfleiste->setFixedHeight(kLeistenhoehe);
   haupt->addWidget(Knopfleiste);
@@ -143,8 +157,8 @@ void Tanzeigen::resizeEvent(QResizeEvent* event) {
 void Tanzeigen::Daten_setzen() {
   style_lesen();
   opt_lesen();
-  const qint32 kopf = Optionen.int32(Optionssatz::Groesse_Ueberschrift);
-  const qint32 termine = Optionen.int32(Optionssatz::Groesse_Termine);
+  const qint32 kopf = Punkte(Optionssatz::Groesse_Ueberschrift);
+  const qint32 termine = Punkte(Optionssatz::Groesse_Termine);
   Groesse_setzen(Label1, kopf + 5);
   Groesse_setzen(Label2, kopf);
   for (QLabel* l : Bandbeschriftungen() + Werte()) Groesse_setzen(l, termine);
@@ -197,6 +211,12 @@ void Tanzeigen::Zeigen(const Faelliges& eintrag, const QString& titel) {
   }
 }
 
+void Tanzeigen::Lesefehler_zeigen(const QStringList& unlesbar) {
+  Label7->setText(unlesbar.isEmpty() ? QString() : Lesefehler_Zeile(unlesbar));
+  Label7->setVisible(!unlesbar.isEmpty());
+  FormCreate();
+}
+
 TForm15* Tanzeigen::Einstellungen() const { return dialog_.data(); }
 
 void Tanzeigen::Button1Click() { Naechster_Signal = 1; }
@@ -237,20 +257,27 @@ void auf_Naechster_warten() {
 }
 
 bool Waechter_starten(const QDate& heute) {
-  waechter::opt_lesen();
-  return Waechter_zeigen(heute, Faellige_Eintraege(heute));
+  QStringList unlesbar;
+  if (!waechter::opt_lesen()) unlesbar << Optionsdateiname();
+  const QList<Faelliges> eintraege = Faellige_Eintraege(heute, unlesbar);
+  return Waechter_zeigen(heute, eintraege, unlesbar);
 }
 
-bool Waechter_zeigen(const QDate& heute, const QList<Faelliges>& eintraege) {
+bool Waechter_zeigen(const QDate& heute, const QList<Faelliges>& eintraege, const QStringList& unlesbar) {
   Fenster_erzeugt = 0;
   Termin_angezeigt = 0;
   Naechster_Signal = 0;
+  if (eintraege.isEmpty() && !unlesbar.isEmpty()) {
+    messages::error(Lesefehler_Meldung(unlesbar), QStringLiteral("Mahnwart"));
+    return false;
+  }
   const QString titel = Fenstertitel(heute);
   for (const Faelliges& e : eintraege) {
     if (Fenster_erzeugt == 0) {
       Anzeige = new Tanzeigen;
       Anzeige->setAttribute(Qt::WA_DeleteOnClose);
       Anzeige->Daten_setzen();
+      Anzeige->Lesefehler_zeigen(unlesbar);
       if (Optionen.int32(Optionssatz::Melodie) == 1) Anzeige->hupen();
       Anzeige->show();
     }

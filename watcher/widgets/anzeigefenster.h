@@ -40,6 +40,8 @@ class Tanzeigen : public QWidget {
 
   // Caption, band captions and values of one item.
   void Zeigen(const Faelliges& eintrag, const QString& titel);
+  // Names the files that could not be read under the bands; none hides the line.
+  void Lesefehler_zeigen(const QStringList& unlesbar);
 
   void Button1Click();  // "Nächster"
   void Button2Click();  // "Ändern"
@@ -56,6 +58,7 @@ class Tanzeigen : public QWidget {
 
   QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6;
   QLabel *Panel3, *Panel5, *Panel7, *Panel10;
+  QLabel* Label7;  // the files that could not be read
   QPushButton *Button1, *Button2, *Button3, *Button4;
   QWidget* Knopfleiste;
 
@@ -87,7 +90,9 @@ void auf_Naechster_warten();
 // The whole run for `heute`: settings, scan, one item after the other.
 // True when the program must go on in its message loop afterwards.
 bool Waechter_starten(const QDate& heute);
-// The run once settings and scan are done: `eintraege` one after the other.
-bool Waechter_zeigen(const QDate& heute, const QList<Faelliges>& eintraege);
+// The run once settings and scan are done: `eintraege` one after the other,
+// the window naming the files in `unlesbar`; with nothing due, those files
+// are named in a message.
+bool Waechter_zeigen(const QDate& heute, const QList<Faelliges>& eintraege, const QStringList& unlesbar = {});
 
 }  // namespace waechter

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "platform/core/text_file.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/testordner.h"
@@ -22,6 +24,40 @@ TEST_F(TextFileTest, ReadsCrLfAndLfAndALastLineWithoutEnd) {
   writeFile("leer.txt", {});
   EXPECT_EQ(textfile::readLines(path("leer.txt")), QStringList{});
   EXPECT_EQ(textfile::readLines(path("fehlt.txt")), std::nullopt);
+}
+
+// A bound that fits the file's use: only lines that end within it are
+// taken, a line the bound cuts is dropped, the rest is never read.
+TEST_F(TextFileTest, BoundedReadTakesTheWholeLinesWithinTheBound) {
+  const struct {
+    const char* fall;
+    QByteArray inhalt;
+    qint64 grenze;
+    QStringList zeilen;
+  } faelle[] = {
+      {"shorter than the bound", "Carbon\r\nLuna", 100, {"Carbon", "Luna"}},
+      {"exactly the bound, no end", "Carbon\r\nLuna", 12, {"Carbon", "Luna"}},
+      {"bound inside the second line", "Carbon\r\nLuna\r\n", 10, {"Carbon"}},
+      {"bound right behind a line end", "Carbon\r\nLuna\r\n", 8, {"Carbon"}},
+      {"bound inside the first line", "Carbon\r\nLuna\r\n", 4, {}},
+      {"one long line", QByteArray(5000, 'x'), 512, {}},
+      {"no bytes allowed", "Carbon\r\n", 0, {}},
+      {"negative bound", "Carbon\r\n", -5, {}},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
+    writeFile("Styledat.txt", f.inhalt);
+    EXPECT_EQ(textfile::readLines(path("Styledat.txt"), f.grenze), f.zeilen);
+  }
+  EXPECT_EQ(textfile::readLines(path("fehlt.txt"), 100), std::nullopt);
+}
+
+// A huge style file (here 300 MB, sparse) costs the bound, not its size.
+TEST_F(TextFileTest, BoundedReadOfAHugeFileReadsOnlyTheBound) {
+  writeFile("Styledat.txt", "Carbon\r\n");
+  QFile f(path("Styledat.txt"));
+  ASSERT_TRUE(f.resize(qint64(300) << 20));
+  EXPECT_EQ(textfile::readLines(path("Styledat.txt"), 512), QStringList{"Carbon"});
 }
 
 TEST_F(TextFileTest, FailedWriteKeepsTheOldFile) {

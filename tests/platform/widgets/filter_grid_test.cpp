@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <QAbstractItemModel>
 #include <QBrush>
 #include <QFontMetrics>
@@ -363,6 +365,22 @@ TEST(FilterGridLook, GradientOrFlatTitlesAndCells) {
     const QColor bottom = image.pixelColor(x, grid.DefaultRowHeight() - 3);
     EXPECT_TRUE(near(top, c.top)) << top.name().toStdString() << " != " << c.top.name().toStdString();
     EXPECT_TRUE(near(bottom, c.bottom)) << bottom.name().toStdString() << " != " << c.bottom.name().toStdString();
+  }
+}
+
+// A row height from a damaged settings file: every row stays within 1000
+// pixels, so that the header's int sum of many rows cannot wrap.
+TEST(FilterGridLook, ExtremeRowHeightsAreBounded) {
+  const struct {
+    int gesetzt, hoehe;
+  } faelle[] = {{std::numeric_limits<int>::max(), 1000}, {std::numeric_limits<int>::min(), 1}, {-1, 1}, {22, 22}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.gesetzt);
+    TFilterGrid grid;
+    grid.setRowCount(5000);
+    grid.setDefaultRowHeight(f.gesetzt);
+    EXPECT_EQ(grid.DefaultRowHeight(), f.hoehe);
+    EXPECT_EQ(grid.verticalHeader()->defaultSectionSize(), f.hoehe);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <limits>
 
 #include "printing/core/drucker.h"
 #include "tests/support/data_folder.h"
@@ -69,6 +70,31 @@ TEST_F(PrintSettingsTest, EachEntryReadsItsFieldsAtTheirOffsets) {
     EXPECT_EQ(e.Anzahl_Zeilen, 100 * k + 4);
     EXPECT_EQ(e.Zeilenabstand, 100 * k + 5);
     EXPECT_EQ(e.Schriftart, QStringLiteral("Schrift %1").arg(k));
+  }
+}
+
+// A damaged file may hold any number; a report adds them line by line, so
+// each reaches it cut to ±Druckeintrag::Grenze.
+TEST_F(PrintSettingsTest, ExtremeNumbersReachTheReportsBounded) {
+  const struct {
+    qint32 gespeichert, gezeigt;
+  } faelle[] = {
+      {std::numeric_limits<qint32>::max(), Druckeintrag::Grenze},
+      {std::numeric_limits<qint32>::min(), -Druckeintrag::Grenze},
+      {-1, -1},
+      {Druckeintrag::Grenze, Druckeintrag::Grenze},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.gespeichert);
+    for (const Int32Field feld :
+         {Druckersatzdaten::Zeichengroesse(3), Druckersatzdaten::Linienstaerke(3), Druckersatzdaten::Linker_Rand(3),
+          Druckersatzdaten::Anzahl_Zeilen(3), Druckersatzdaten::Zeilenabstand(3)})
+      Druckersatz.setInt32(feld, f.gespeichert);
+    const Druckeintrag e = Druckersatz.Eintrag(3);
+    for (const qint32 wert : {e.Zeichengroesse, e.Linienstaerke, e.Linker_Rand, e.Anzahl_Zeilen, e.Zeilenabstand})
+      EXPECT_EQ(wert, f.gezeigt);
+    // The record itself keeps what the file holds.
+    EXPECT_EQ(Druckersatz.int32(Druckersatzdaten::Zeilenabstand(3)), f.gespeichert);
   }
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 #include <QDir>
 #include <QRect>
 
@@ -195,6 +198,31 @@ TEST(LayoutPlacement, HalvesRoundToEvenBeforeTheOffset) {
     EXPECT_EQ(r.top(), c.erwartet);
     EXPECT_EQ(r.width(), c.panel);
   }
+}
+
+// A damaged entry may hold any number: the place and size stay within what
+// a widget can hold, so that QRect's own sums cannot wrap (checked by the
+// sanitizer build as well).
+TEST(LayoutPlacement, ExtremeNumbersStayWithinWhatAWidgetHolds) {
+  constexpr qint32 kMax = std::numeric_limits<qint32>::max(), kMin = std::numeric_limits<qint32>::min();
+  constexpr int kGrenze = (1 << 24) - 1;
+  const qint32 werte[] = {kMax, kMin, -1, 0, kGrenze + 1};
+  for (const qint32 groesse : werte)
+    for (const qint32 versatz : werte) {
+      SCOPED_TRACE(QStringLiteral("%1 %2").arg(groesse).arg(versatz).toStdString());
+      Datenbildsatz satz;
+      satz.setInt32(Datenbildsatz::Breite(5), groesse);
+      satz.setInt32(Datenbildsatz::Hoehe(5), groesse);
+      satz.setInt32(Datenbildsatz::Links(5), versatz);
+      satz.setInt32(Datenbildsatz::Oben(5), versatz);
+      const QRect r = Datenbild_Platz(satz, 5, 1366, 768);
+      EXPECT_EQ(r.width(), std::clamp(groesse, -kGrenze, kGrenze));
+      EXPECT_EQ(r.height(), std::clamp(groesse, -kGrenze, kGrenze));
+      for (const int zahl : {r.left(), r.top()}) {
+        EXPECT_LE(zahl, kGrenze);
+        EXPECT_GE(zahl, -kGrenze);
+      }
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <limits>
+#include <string_view>
 #include <vector>
 
 #include "records/core/farben.h"
@@ -167,6 +169,26 @@ struct BlockCase {
   int breite, hoehe, dpi, block;
 };
 
+// A damaged font size reaches no window above the font dialog's largest
+// size; 0 and less still mean the window's own.
+TEST_F(ColourRecordTest, FontSizesAreCutToTheLargestOffered) {
+  const struct {
+    qint32 gespeichert, gezeigt;
+  } faelle[] = {
+      {std::numeric_limits<qint32>::max(), Hoechste_Schriftgroesse},
+      {Hoechste_Schriftgroesse + 1, Hoechste_Schriftgroesse},
+      {12, 12},
+      {0, 0},
+      {-1, -1},
+      {std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::min()},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.gespeichert);
+    Farbwerte.setInt32(Farbsatz::Listbox_Groesse, f.gespeichert);
+    EXPECT_EQ(Schriftgroesse(Farbsatz::Listbox_Groesse), f.gezeigt);
+  }
+}
+
 TEST(FontBlock, ScreenAndDpiPickTheBlock) {
   const BlockCase faelle[] = {
       {800, 600, 96, 0},   {800, 600, 120, 1},   {801, 600, 96, 4},    {800, 480, 96, 4},    {1024, 600, 96, 4},
@@ -267,11 +289,14 @@ TEST_F(ColourRecordTest, StyleNameIsTheFirstLineOrWindows) {
       {"named", "Aqua Light Slate\r\nCarbon\r\n", "Aqua Light Slate"},
       {"LF only, no end", "Luna", "Luna"},
       {"Windows", "Windows\r\n", "Windows"},
+      {"a name longer than any style", "", "Windows"},
   };
   for (const StilCase& c : faelle) {
     SCOPED_TRACE(c.name);
     QFile::remove(path(QStringLiteral("Styledat.txt")));
     if (c.inhalt) writeFile(QStringLiteral("Styledat.txt"), c.inhalt);
+    if (std::string_view(c.name) == "a name longer than any style")
+      writeFile(QStringLiteral("Styledat.txt"), QByteArray(300000, 'A') + "\r\nCarbon\r\n");
     Stilname.clear();
     Stilname_lesen();
     EXPECT_EQ(Stilname, QString::fromUtf8(c.stilname));

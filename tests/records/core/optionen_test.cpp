@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 
 #include "records/core/datenhaltung.h"
 #include "records/core/optionen.h"
+#include "records/core/startpasswort.h"
 #include "tests/support/data_folder.h"
 
 namespace {
@@ -103,7 +109,8 @@ TEST_F(OptionsTest, SaveKeepsTheWatchersBytesFromTheFile) {
 }
 
 // A file cut short (for example while the watcher wrote it) keeps what it
-// holds; only the repaired fields get defaults.
+// holds; only the repaired fields get defaults, in memory. Without the
+// start password's bytes the file stays as it is until a setting is saved.
 TEST_F(OptionsTest, ShortFileKeepsItsBytes) {
   writeFile(QStringLiteral("Haus.kvd"), {});
   Optionssatz satz;
@@ -115,6 +122,8 @@ TEST_F(OptionsTest, ShortFileKeepsItsBytes) {
   opt_lesen();
 
   EXPECT_EQ(AktivesObjekt, QStringLiteral("Haus"));
+  EXPECT_EQ(optionsFile(), satz.bytes().left(300));
+  ASSERT_TRUE(opt_speichern());
   const QByteArray datei = optionsFile();
   ASSERT_EQ(datei.size(), 1076);
   Optionssatz gelesen;
@@ -163,6 +172,114 @@ TEST_F(OptionsTest, SavingUnchangedOptionsLeavesTheFileUntouched) {
   Optionssatz gelesen;
   gelesen.assign(optionsFile());
   EXPECT_EQ(gelesen.int32(Optionssatz::Zeilenhoehe), 30);
+}
+
+// A file cut somewhere around the start password: what the login asks and
+// what the start writes. The field begins with its length byte at 802.
+TEST_F(OptionsTest, FileCutAroundThePasswordKeepsWhatItHolds) {
+  const struct {
+    const char* fall;
+    int laenge;
+    bool fragt;
+    bool bleibt_wie_es_ist;
+  } faelle[] = {
+      {"before the field", 700, false, true},    {"just before the length byte", 802, false, true},
+      {"only the length byte", 803, true, true}, {"inside the password", 830, true, true},
+      {"whole field", 853, true, false},         {"whole record", 1076, true, false},
+  };
+  Optionssatz satz;
+  satz.assign(fixture(QStringLiteral("default_options.opt")));
+  satz.setText(Optionssatz::Passworttext, QStringLiteral("$1$abcdefghijk$ABCDEFGHIJKLMNOPQRSTUVWXYZabcdef"));
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
+    Optionen.clear();
+    const QByteArray geschrieben = satz.bytes().left(f.laenge);
+    writeFile(QStringLiteral("Domivo.opt"), geschrieben);
+    opt_lesen();
+    const QByteArray datei = optionsFile();
+    if (f.bleibt_wie_es_ist) {
+      EXPECT_EQ(datei, geschrieben);
+    } else {
+      ASSERT_EQ(datei.size(), 1076);
+      EXPECT_EQ(datei.mid(802, 51), satz.bytes().mid(802, 51));
+    }
+    EXPECT_EQ(Passwort_vorhanden(), f.fragt);
+    // A later save writes the whole record and keeps every password byte
+    // that was there.
+    ASSERT_TRUE(opt_speichern());
+    const QByteArray danach = optionsFile();
+    ASSERT_EQ(danach.size(), 1076);
+    const int da = qMax(0, qMin(f.laenge, 853) - 802);
+    EXPECT_EQ(danach.mid(802, da), satz.bytes().mid(802, da));
+  }
+}
+
+// A password the file holds and Optionen lacks (read from a short file, or
+// stored by another program since) survives every save but its removal.
+TEST_F(OptionsTest, SaveNeverDropsAStoredPassword) {
+  opt_lesen();
+  const QString passwort = Passwort_verschluesseln(u"Geheim7");
+  Optionssatz datei;
+  datei.assign(optionsFile());
+  datei.setText(Optionssatz::Passworttext, passwort);
+  writeFile(QStringLiteral("Domivo.opt"), datei.bytes());
+  ASSERT_TRUE(Optionen.text(Optionssatz::Passworttext).isEmpty());
+
+  ASSERT_TRUE(opt_speichern());
+  Optionssatz gelesen;
+  gelesen.assign(optionsFile());
+  EXPECT_EQ(gelesen.text(Optionssatz::Passworttext), passwort);
+  EXPECT_EQ(Optionen.text(Optionssatz::Passworttext), passwort);
+
+  Optionen.setText(Optionssatz::Passworttext, QString());
+  ASSERT_TRUE(opt_speichern(Passwortfeld::Entfernen));
+  gelesen.assign(optionsFile());
+  EXPECT_TRUE(gelesen.text(Optionssatz::Passworttext).isEmpty());
+}
+
+// A "Domivo.opt" that is there but cannot be read is named; a missing or
+// readable one is no error. Nothing is opened that could block.
+TEST_F(OptionsTest, UnreadableFileIsNamed) {
+  const QString pfad = dir_.filePath(QStringLiteral("Domivo.opt"));
+  const struct {
+    const char* fall;
+    std::function<void()> anlegen;
+    const char* grund;  // empty: no error
+  } faelle[] = {
+      {"missing", [] {}, ""},
+      {"readable", [&] { writeFile(QStringLiteral("Domivo.opt"), QByteArray(1076, '\0')); }, ""},
+      {"empty", [&] { writeFile(QStringLiteral("Domivo.opt"), {}); }, ""},
+      {"folder", [&] { QDir(dir_.path()).mkdir(QStringLiteral("Domivo.opt")); }, "keine gewöhnliche Datei"},
+      {"pipe", [&] { ASSERT_EQ(mkfifo(QFile::encodeName(pfad).constData(), 0600), 0); }, "keine gewöhnliche Datei"},
+      {"link to nothing", [&] { QFile::link(dir_.filePath(QStringLiteral("fehlt")), pfad); }, "Ziel nicht vorhanden"},
+      {"pipe in other letter case",
+       [&] { ASSERT_EQ(mkfifo(QFile::encodeName(dir_.filePath(QStringLiteral("DOMIVO.OPT"))).constData(), 0600), 0); },
+       "keine gewöhnliche Datei"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
+    for (const QString& name : QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)) {
+      QFile::remove(dir_.filePath(name));
+      QDir(dir_.path()).rmdir(name);
+    }
+    f.anlegen();
+    const QString text = Optionsdatei_Lesefehler(Datenordner);
+    if (*f.grund == '\0') {
+      EXPECT_TRUE(text.isEmpty()) << text.toStdString();
+      continue;
+    }
+    EXPECT_TRUE(text.contains(QString::fromUtf8(f.grund))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Domivo.opt"), Qt::CaseInsensitive)) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Domivo wird beendet"))) << text.toStdString();
+  }
+}
+
+// Needs a real permission: root reads every file.
+TEST_F(OptionsTest, FileWithoutReadPermissionIsNamed) {
+  if (geteuid() == 0) GTEST_SKIP() << "root reads a file without read permission";
+  writeFile(QStringLiteral("Domivo.opt"), QByteArray(1076, '\0'));
+  QFile::setPermissions(dir_.filePath(QStringLiteral("Domivo.opt")), QFile::WriteOwner);
+  EXPECT_TRUE(Optionsdatei_Lesefehler(Datenordner).contains(QStringLiteral("Berechtigung zum Lesen")));
 }
 
 struct ActiveCase {

@@ -594,4 +594,28 @@ TEST_F(BookingChangeTest, AScanIsStoredUnderTheReceiptNameWithoutItsExtension) {
   }
 }
 
+// A scan whose driver never answers: after the time limit the user is told,
+// the scan buttons come back, and a picture that arrives late is dropped.
+TEST_F(BookingChangeTest, AScanThatDoesNotEndIsReportedAndNotAwaited) {
+  anlegen({{"01.01.2024", "B1"}});
+  oeffnen(1);
+  int gestartet = 0;
+  dlg_->Scan_starten = [&](const QString&) { return ++gestartet, true; };
+  dlg_->Scan_frist_ms = 20;
+  Q_EMIT dlg_->Scanner1->Quellen_gefunden({{"test:0", "Noname frontend-tester"}});
+  answerer_.shown.clear();
+  dlg_->EBild_Beleg->setText(QStringLiteral("haengt.bmp"));
+  dlg_->SpeedButton6Click();
+  ASSERT_TRUE(dlg_->Scan_laeuft());
+  EXPECT_FALSE(dlg_->SpeedButton6->isEnabled());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !answerer_.shown.isEmpty(); }, 5000));
+  ASSERT_EQ(answerer_.shown.size(), 1);
+  EXPECT_TRUE(answerer_.shown[0].text.contains(QStringLiteral("Der Scanner hat den Scan nicht beendet.")));
+  EXPECT_FALSE(dlg_->Scan_laeuft());
+  EXPECT_TRUE(dlg_->SpeedButton6->isEnabled());
+  Q_EMIT dlg_->Scanner1->Fertig(bild(), QString());
+  EXPECT_EQ(Scan_offen, 0);
+  EXPECT_EQ(gestartet, 1);
+}
+
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <limits>
+
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -180,6 +183,27 @@ TEST_F(DataScreenTest, HalfPixelsRoundToEven) {
     panel_->Datenbild_setzen(f.bildschirm);
     EXPECT_EQ(panel_->geometry(), QRect(f.ecke, QSize(f.breite, f.hoehe)));
   }
+}
+
+// A damaged layout file: the panel is placed without any number wrapping on
+// its way to the widget, a negative size becomes none.
+TEST_F(DataScreenTest, ExtremeLayoutNumbersReachTheWidgetBounded) {
+  constexpr qint32 kMax = std::numeric_limits<qint32>::max(), kMin = std::numeric_limits<qint32>::min();
+  const qint32 werte[] = {kMax, kMin, -1};
+  for (const qint32 groesse : werte)
+    for (const qint32 versatz : werte) {
+      SCOPED_TRACE(QStringLiteral("%1 %2").arg(groesse).arg(versatz).toStdString());
+      Datenbild.setInt32(Datenbildsatz::Breite(7), groesse);
+      Datenbild.setInt32(Datenbildsatz::Hoehe(7), groesse);
+      Datenbild.setInt32(Datenbildsatz::Links(7), versatz);
+      Datenbild.setInt32(Datenbildsatz::Oben(7), versatz);
+      panel_->Datenbild_setzen({1280, 1024, 96, 1.5});
+      const QRect g = panel_->geometry();
+      EXPECT_GE(g.width(), 0);
+      EXPECT_LE(g.width(), QWIDGETSIZE_MAX);
+      EXPECT_LE(std::abs(g.x()), QWIDGETSIZE_MAX);
+      EXPECT_LE(std::abs(g.y()), QWIDGETSIZE_MAX);
+    }
 }
 
 // View buttons 100 and kind buttons 70 pixels wide about the panel's middle

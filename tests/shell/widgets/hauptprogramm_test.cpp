@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
 #include "platform/widgets/eingabefelder.h"
 #include "records/core/datenhaltung.h"
@@ -18,6 +22,7 @@
 #include "shell/widgets/hauptprogramm.h"
 #include "shell/widgets/passwort_dialoge.h"
 #include "tests/support/dialog_test.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 
@@ -106,6 +111,61 @@ TEST_F(StartupTest, LoginDecidesWhetherTheProgramRuns) {
     EXPECT_TRUE(gefragt);
     EXPECT_EQ(Passwort_ok, f.passwort_ok);
   }
+}
+
+// Settings that exist but cannot be read may hide a start password: the
+// program does not start, says so once naming the file, and writes nothing.
+TEST_F(StartupTest, UnreadableSettingsStopTheStartWithOneMessage) {
+  const QString pfad = dir_.filePath(QStringLiteral("Domivo.opt"));
+  const struct {
+    const char* fall;
+    std::function<void()> anlegen;
+  } faelle[] = {
+      {"folder", [&] { QDir(dir_.path()).mkdir(QStringLiteral("Domivo.opt")); }},
+      {"pipe", [&] { ASSERT_EQ(mkfifo(QFile::encodeName(pfad).constData(), 0600), 0); }},
+      {"link to nothing", [&] { QFile::link(dir_.filePath(QStringLiteral("fehlt.opt")), pfad); }},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
+    QFile::remove(pfad);
+    QDir(dir_.path()).rmdir(QStringLiteral("Domivo.opt"));
+    f.anlegen();
+    const QStringList vorher = QDir(dir_.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden);
+    answerer_.shown.clear();
+    Passwort_ok = 0;
+    EXPECT_NE(starten(), 0);
+    ASSERT_EQ(answerer_.shown.size(), 1);
+    EXPECT_TRUE(answerer_.shown[0].text.contains(QStringLiteral("\"Domivo.opt\" kann nicht gelesen werden")))
+        << answerer_.shown[0].text.toStdString();
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden), vorher);
+    EXPECT_EQ(Passwort_ok, 0);
+  }
+}
+
+// A settings file that can be read but not written: every save at start
+// fails, and the user hears of it once.
+TEST_F(StartupTest, AFileThatCannotBeWrittenIsReportedOnceAtStart) {
+  writeFile("Haus.kvd", {});
+  Optionssatz o;
+  o.assign(fixture("default_options.opt"));
+  o.setText(Optionssatz::Objekt_gespeichert, QStringLiteral("Haus"));
+  writeFile("Domivo.opt", o.bytes());
+  for (const char* name : {"Beschriftung.men", "farben.frb", "Datenbild.dtb"}) {
+    writeFile(name, {});
+  }
+  answerer_.script = {messages::Answer::No};
+  {
+    // Below every settings file's size: each of their writes fails.
+    FileSizeLimit grenze(100);
+    ASSERT_TRUE(grenze.ok());
+    starten();
+  }
+  for (const char* name : {"Domivo.opt", "Beschriftung.men", "farben.frb", "Datenbild.dtb"}) {
+    SCOPED_TRACE(name);
+    EXPECT_LE(fragen(QStringLiteral("\"%1\"").arg(QString::fromUtf8(name))), 1);
+  }
+  EXPECT_GE(fragen(QStringLiteral("\"Domivo.opt\"")), 1);
+  EXPECT_EQ(readFile("Domivo.opt"), o.bytes());
 }
 
 // A new user in an empty folder: "Ja" to the no-house question leads to

@@ -110,7 +110,13 @@ TEST_F(WatcherFilesTest, EveryWriteFaultIsRefusedAndNamed) {
       }
       EXPECT_FALSE(geschrieben);
       ASSERT_EQ(writeErrors_.size(), 1) << writeErrors_.join(u'\n').toStdString();
-      EXPECT_TRUE(writeErrors_[0].startsWith(QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert").arg(name)))
+      // A write in place whose undoing fails too (the simulated fault hits
+      // every write) says that part of it reached the file.
+      const bool teilweise =
+          fall.an_ort_und_stelle &&
+          writeErrors_[0].startsWith(QStringLiteral("Die Datei \"%1\" konnte nicht vollständig gespeichert").arg(name));
+      EXPECT_TRUE(teilweise ||
+                  writeErrors_[0].startsWith(QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert").arg(name)))
           << writeErrors_[0].toStdString();
       EXPECT_TRUE(writeErrors_[0].contains(files::failureReason(Fehlernummer(fehler))))
           << writeErrors_[0].toStdString();

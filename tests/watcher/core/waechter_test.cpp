@@ -1,12 +1,19 @@
 #include "watcher/core/waechter.h"
 
-#include <QCoreApplication>
-#include <QFile>
+#include <unistd.h>
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <functional>
+
+#include "platform/core/files.h"
 #include "records/core/datenhaltung.h"
 #include "records/core/objektdatei.h"
+#include "records/core/startpasswort.h"
 #include "records/core/termine.h"
 #include "tests/support/data_folder.h"
+#include "tests/support/file_size_limit.h"
 
 using waechter::Faelliges;
 using waechter::Laufende;
@@ -250,6 +257,125 @@ TEST_F(WaechterTest, DefaultsResetOnlyTheWatchersFields) {
     if (!Waechterbyte(i)) {
       ASSERT_EQ(neu[i], alt[i]) << i;
     }
+  }
+}
+
+// A file that is there but cannot be read is named, never taken for empty;
+// the due items of the readable files still come.
+TEST_F(WaechterTest, FilesThatCannotBeReadAreNamed) {
+  const struct {
+    const char* fall;
+    std::function<void(const QDir& d)> anlegen;
+    QStringList unlesbar;
+    bool optionen_gelesen;
+  } faelle[] = {
+      {"all readable", [](const QDir&) {}, {}, true},
+      {"appointments a folder", [](const QDir& d) { d.mkdir(QStringLiteral("Termin.trm")); }, {"Termin.trm"}, true},
+      {"appointments a link to nothing",
+       [](const QDir& d) { QFile::link(d.filePath("weg.trm"), d.filePath("termin.TRM")); },
+       {"termin.TRM"},
+       true},
+      {"booking file a link to nothing",
+       [](const QDir& d) { QFile::link(d.filePath("weg.kvd"), d.filePath("Altbau.kvd")); },
+       {"Altbau.kvd"},
+       true},
+      {"options a folder",
+       [](const QDir& d) {
+         QFile::remove(d.filePath("Domivo.opt"));
+         d.mkdir(QStringLiteral("Domivo.opt"));
+       },
+       {},
+       false},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
+    for (const QString& name : QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)) {
+      QFile::remove(dir_.filePath(name));
+      QDir(dir_.path()).rmdir(name);
+    }
+    writeFile("Haus.kvd", Buchung(u"W1", u"15.03.2027", 0));
+    writeFile("Domivo.opt", QByteArray(1076, '\0'));
+    f.anlegen(QDir(dir_.path()));
+    Optionen.clear();
+    EXPECT_EQ(waechter::opt_lesen(), f.optionen_gelesen);
+    QStringList unlesbar;
+    EXPECT_EQ(Gezeigt(waechter::Faellige_Eintraege(kHeute, unlesbar)), QStringList{"Haus:W1"});
+    EXPECT_EQ(unlesbar, f.unlesbar);
+  }
+  const QString meldung = waechter::Lesefehler_Meldung({"Termin.trm", "Haus.kvd"});
+  EXPECT_TRUE(meldung.contains(QStringLiteral("Termin.trm\nHaus.kvd"))) << meldung.toStdString();
+  EXPECT_EQ(waechter::Lesefehler_Zeile({"Termin.trm", "Haus.kvd"}),
+            QStringLiteral("Nicht lesbar: Termin.trm, Haus.kvd"));
+}
+
+// Needs a real permission: root reads every file.
+TEST_F(WaechterTest, AFileWithoutReadPermissionIsNamed) {
+  if (geteuid() == 0) GTEST_SKIP() << "root reads a file without read permission";
+  writeFile("Termin.trm", Termin(u"Meier", u"15.03.2027", 0));
+  QFile::setPermissions(path("Termin.trm"), QFile::WriteOwner);
+  QStringList unlesbar;
+  waechter::Faellige_Eintraege(kHeute, unlesbar);
+  EXPECT_EQ(unlesbar, QStringList{"Termin.trm"});
+}
+
+// The in-place write stopped midway by a file-size limit: what it wrote is
+// undone, so the message that the file is unchanged is true.
+TEST_F(WaechterTest, AWriteStoppedMidwayLeavesTheFileAsItWas) {
+  const struct {
+    const char* fall;
+    int laenge;
+    rlim_t grenze;
+  } faelle[] = {
+      {"inside the first area", 1076, 206},
+      {"inside the second area", 1076, 620},
+      {"short file that cannot grow", 700, 800},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
+    writeErrors_.clear();
+    const QByteArray vorher = Muster(f.laenge, 4);
+    writeFile("Domivo.opt", vorher);
+    waechter::opt_lesen();
+    Optionen.setInt32(Optionssatz::Eigene_Farben, 0x11223344);
+    Optionen.setText(Optionssatz::Schriftname, u"Ein neuer Schriftname");
+    Optionen.setInt32(Optionssatz::Melodie, 7);
+    {
+      FileSizeLimit grenze(f.grenze);
+      ASSERT_TRUE(grenze.ok());
+      EXPECT_FALSE(waechter::opt_speichern());
+    }
+    EXPECT_EQ(readFile("Domivo.opt"), vorher);
+    ASSERT_EQ(writeErrors_.size(), 1);
+    EXPECT_TRUE(writeErrors_[0].contains(QStringLiteral("unverändert"))) << writeErrors_[0].toStdString();
+  }
+}
+
+TEST(Schreibfehler, APartialWriteIsNamedAsSuch) {
+  const QString text = files::partialWriteErrorMessage(QStringLiteral("/x/Domivo.opt"), QFileDevice::WriteError);
+  EXPECT_TRUE(text.contains(QStringLiteral("\"Domivo.opt\" konnte nicht vollständig gespeichert werden")));
+  EXPECT_FALSE(text.contains(QStringLiteral("unverändert")));
+}
+
+// A file cut around the start password, as both programs see it: the
+// watcher's save keeps every byte it does not own, and Domivo's login asks
+// exactly when the password's bytes are there.
+TEST_F(WaechterTest, AFileCutAroundThePasswordKeepsItThroughTheWatchersSave) {
+  Optionssatz domivo;
+  domivo.setText(Optionssatz::Passworttext, Passwort_verschluesseln(u"Geheim7"));
+  for (const int laenge : {700, 802, 803, 830, 1076}) {
+    SCOPED_TRACE(laenge);
+    const QByteArray vorher = domivo.bytes().left(laenge);
+    writeFile("Domivo.opt", vorher);
+    Optionen.clear();
+    waechter::opt_lesen();
+    Optionen.setInt32(Optionssatz::Melodie, 1);
+    ASSERT_TRUE(waechter::opt_speichern());
+    const QByteArray danach = readFile("Domivo.opt");
+    ASSERT_GE(danach.size(), laenge);
+    EXPECT_EQ(danach.mid(656, laenge - 656), vorher.mid(656)) << "bytes behind the watcher's share";
+    Optionssatz gelesen;
+    gelesen.assign(danach);
+    EXPECT_EQ(gelesen.text(Optionssatz::Passworttext).isEmpty(), laenge <= 802);
   }
 }
 

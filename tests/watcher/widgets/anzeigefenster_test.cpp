@@ -1,10 +1,12 @@
 #include "watcher/widgets/anzeigefenster.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <limits>
 
 #include "platform/widgets/styles.h"
 #include "records/core/datenhaltung.h"
@@ -75,6 +77,27 @@ TEST_F(TanzeigenTest, NothingDueShowsNoWindow) {
   EXPECT_EQ(Fenster_erzeugt, 0);
 }
 
+// A file that could not be read is named: in a message when nothing else is
+// due, otherwise on the window under the bands.
+TEST_F(TanzeigenTest, FilesThatCannotBeReadAreNamed) {
+  QDir(dir_.path()).mkdir(QStringLiteral("Termin.trm"));
+  writeFile("Haus.kvd", Buchung(u"W", u"01.01.2027"));
+  EXPECT_FALSE(Lauf([](Tanzeigen*) {}));
+  EXPECT_TRUE(Anzeige.isNull());
+  ASSERT_EQ(answerer_.shown.size(), 1);
+  EXPECT_TRUE(answerer_.shown[0].text.contains(QStringLiteral("nicht lesen:\n\nTermin.trm\n")))
+      << answerer_.shown[0].text.toStdString();
+
+  answerer_.shown.clear();
+  writeFile("Haus.kvd", Buchung(u"W1", u"15.03.2027"));
+  EXPECT_TRUE(Lauf([](Tanzeigen* f) { QTest::mouseClick(f->Button1, Qt::LeftButton); }));
+  ASSERT_FALSE(Anzeige.isNull());
+  EXPECT_TRUE(answerer_.shown.isEmpty());
+  EXPECT_TRUE(Anzeige->Label7->isVisible());
+  EXPECT_EQ(Anzeige->Label7->text(), QStringLiteral("Nicht lesbar: Termin.trm"));
+  EXPECT_EQ(Anzeige->Panel3->text(), QStringLiteral("W1"));
+}
+
 TEST_F(TanzeigenTest, OnlyBookingsLeaveTheWindowOpen) {
   writeFile("Haus.kvd", Buchung(u"W1", u"15.03.2027") + Buchung(u"W2", u"15.03.2027"));
   EXPECT_TRUE(Lauf([](Tanzeigen* f) { QTest::mouseClick(f->Button1, Qt::LeftButton); }));
@@ -84,6 +107,7 @@ TEST_F(TanzeigenTest, OnlyBookingsLeaveTheWindowOpen) {
   EXPECT_EQ(Anzeige->Panel3->text(), QStringLiteral("W2"));
   EXPECT_EQ(Anzeige->Label3->text(), QStringLiteral("Wohnung"));
   EXPECT_EQ(Termin_angezeigt, 0);
+  EXPECT_FALSE(Anzeige->Label7->isVisible());
 }
 
 TEST_F(TanzeigenTest, AnAppointmentEndsTheRunAfterTheLastItem) {
@@ -122,6 +146,9 @@ TEST_F(TanzeigenTest, StoredStyleOrWindows) {
       {"a known style", bekannt.toLatin1(), bekannt},
       {"a known style with a line end", bekannt.toLatin1() + "\r\nRest", bekannt},
       {"an unknown name", QByteArray("Kein Stil"), "Windows"},
+      // Read up to a bound: a first line longer than any name is none.
+      {"a huge first line", QByteArray(300000, 'A') + "\r\n" + bekannt.toLatin1(), "Windows"},
+      {"a known style before a huge rest", bekannt.toLatin1() + "\r\n" + QByteArray(300000, 'A'), bekannt},
   };
   Tanzeigen f;
   for (const auto& fall : faelle) {
@@ -147,6 +174,32 @@ TEST_F(TanzeigenTest, SetUpTakesSizesFontAndOwnColours) {
   EXPECT_EQ(f.Label1->palette().color(QPalette::WindowText), QColor(0x1E, 0x3D, 0x53));
   EXPECT_EQ(f.Label4->palette().color(QPalette::WindowText), QColor(0x24, 0x49, 0x64));
   EXPECT_EQ(f.Panel5->palette().color(QPalette::WindowText), QColor(0x5C, 0x6B, 0x89));
+}
+
+// A damaged size is cut to the settings dialog's largest (200 points)
+// before the heading's five points are added.
+TEST_F(TanzeigenTest, ExtremeSizesAreCutBeforeTheSum) {
+  const struct {
+    qint32 gespeichert;
+    int kopf, zeile;
+  } faelle[] = {
+      {std::numeric_limits<qint32>::max(), 205, 200},
+      {std::numeric_limits<qint32>::min(), 0, 0},
+      {-1, 4, 0},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.gespeichert);
+    Optionssatz satz;
+    satz.setInt32(Optionssatz::Groesse_Ueberschrift, f.gespeichert);
+    satz.setInt32(Optionssatz::Groesse_Termine, f.gespeichert);
+    writeFile("Domivo.opt", satz.bytes());
+    Tanzeigen fenster;
+    fenster.Daten_setzen();
+    const int standard = QApplication::font().pointSize();
+    EXPECT_EQ(fenster.Label1->font().pointSize(), f.kopf > 0 ? f.kopf : standard);
+    EXPECT_EQ(fenster.Label2->font().pointSize(), f.zeile > 0 ? f.zeile : standard);
+    EXPECT_EQ(fenster.Panel3->font().pointSize(), f.zeile > 0 ? f.zeile : standard);
+  }
 }
 
 TEST_F(TanzeigenTest, AFreshDomivoRecordKeepsUsableFontsAndColours) {
