@@ -224,6 +224,8 @@ QString readErrorMessage(const QString& path, int errnum) {
 
 namespace {
 
+// What went wrong, from Qt's error class; a known cause from the system
+// replaces the guess, and a failed read keeps saying what failed.
 QString writeErrorReason(QFileDevice::FileError error, int errnum) {
   const QString cause = failureReason(errnum);
   QString reason;
@@ -245,18 +247,30 @@ QString writeErrorReason(QFileDevice::FileError error, int errnum) {
     case QFileDevice::ReadError: reason = QStringLiteral("Die bisherige Datei konnte nicht gelesen werden."); break;
     default: reason = QStringLiteral("Unbekannter Dateifehler."); break;
   }
-  // A known cause replaces the guess; a failed read keeps saying what failed.
   if (!cause.isEmpty()) reason = error == QFileDevice::ReadError ? reason + QLatin1Char('\n') + cause : cause;
   return reason;
+}
+
+void report(const QString& text) {
+  if (handler())
+    handler()(text);
+  else
+    QTextStream(stderr) << text << '\n';
 }
 
 }  // namespace
 
 QString writeErrorMessage(const QString& path, QFileDevice::FileError error, int errnum) {
-  const QString reason = writeErrorReason(error, errnum);
   return QStringLiteral(
              "Die Datei \"%1\" konnte nicht gespeichert werden.\n%2\nDer bisherige Inhalt der Datei ist unverändert.")
-      .arg(QFileInfo(path).fileName(), reason);
+      .arg(QFileInfo(path).fileName(), writeErrorReason(error, errnum));
+}
+
+QString partialWriteErrorMessage(const QString& path, QFileDevice::FileError error, int errnum) {
+  return QStringLiteral(
+             "Die Datei \"%1\" konnte nicht vollständig gespeichert werden.\n%2\n"
+             "Ein Teil der neuen Angaben steht bereits in der Datei, der Rest hat noch den bisherigen Inhalt.")
+      .arg(QFileInfo(path).fileName(), writeErrorReason(error, errnum));
 }
 
 namespace {
@@ -376,24 +390,6 @@ bool failRewrite(QSaveFile& out, int errnum) {
   reportWriteError(out.fileName(), err, errnum);
   return false;
 }
-
-QString partialWriteErrorMessage(const QString& path, QFileDevice::FileError error, int errnum) {
-  return QStringLiteral(
-             "Die Datei \"%1\" konnte nicht vollständig gespeichert werden.\n%2\n"
-             "Ein Teil der neuen Angaben steht bereits in der Datei, der Rest hat noch den bisherigen Inhalt.")
-      .arg(QFileInfo(path).fileName(), writeErrorReason(error, errnum));
-}
-
-namespace {
-
-void report(const QString& text) {
-  if (handler())
-    handler()(text);
-  else
-    QTextStream(stderr) << text << '\n';
-}
-
-}  // namespace
 
 void reportWriteError(const QString& path, QFileDevice::FileError error, int errnum) {
   report(writeErrorMessage(path, error, errnum));

@@ -27,6 +27,33 @@ RecordScan::~RecordScan() {
   if (map_) file_.unmap(map_);
 }
 
+RecordBlocks::RecordBlocks(const QString& path, int recordSize, int recordsPerBlock)
+    : recordSize_(recordSize), perBlock_(qMax(1, recordsPerBlock)) {
+  const files::ReadOpen open = files::openRead(file_, path);
+  exists_ = open.exists;
+  if (!open.ok()) return;
+  opened_ = true;
+  count_ = file_.size() / recordSize_;
+}
+
+qint64 RecordBlocks::next(const char*& records) {
+  const qint64 n = qMin(perBlock_, count_ - done_);
+  if (n <= 0 || failed_) return 0;
+  buffer_.resize(n * recordSize_);
+  qint64 got = 0;
+  while (got < buffer_.size()) {
+    const qint64 r = file_.read(buffer_.data() + got, buffer_.size() - got);
+    if (r <= 0) {
+      failed_ = true;
+      return 0;
+    }
+    got += r;
+  }
+  done_ += n;
+  records = buffer_.constData();
+  return n;
+}
+
 bool RecordFile::exists() const { return files::entryExists(path_); }
 
 qint64 RecordFile::count() const {

@@ -42,6 +42,36 @@ class RecordScan {
   QByteArray fallback_;
 };
 
+// All whole records of a file read block by block into a buffer of its
+// own, for scans that run on several threads at once: files mapped and
+// unmapped by many threads make them wait on one another.
+class RecordBlocks {
+ public:
+  RecordBlocks(const QString& path, int recordSize, int recordsPerBlock = 64);
+  RecordBlocks(const RecordBlocks&) = delete;
+  RecordBlocks& operator=(const RecordBlocks&) = delete;
+
+  bool exists() const { return exists_; }
+  // The file is there but could not be read, or a read failed on the way:
+  // callers must not take what they saw for the whole file.
+  bool unreadable() const { return exists_ && (!opened_ || failed_); }
+  qint64 count() const { return count_; }
+  // The next whole records, `records` pointing at the first; 0 at the end
+  // and after a failed read.
+  qint64 next(const char*& records);
+
+ private:
+  int recordSize_;
+  qint64 perBlock_;
+  bool exists_ = false;
+  bool opened_ = false;
+  bool failed_ = false;
+  qint64 count_ = 0;
+  qint64 done_ = 0;
+  QFile file_;
+  QByteArray buffer_;
+};
+
 class RecordFile {
  public:
   RecordFile(QString path, int recordSize) : path_(std::move(path)), size_(recordSize) {}

@@ -6,11 +6,13 @@
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/core/dates.h"
 #include "platform/core/files.h"
+#include "platform/core/parallel.h"
 #include "platform/core/record.h"
 #include "platform/core/record_file.h"
 #include "records/core/datenhaltung.h"
@@ -35,74 +37,33 @@ namespace {
   for (QString* t : {&Jahr_min, &Jahr_max, &Datum_erstes, &Datum_letztes, &Gemerktes_Objekt}) t->clear();
 });
 
-// The stored texts a scan has met, by their bytes in the mapped file: open
-// addressing in one array, so that a house's thousands of values cost no
-// allocation each. Empty texts are never asked for.
-class Gesehene_Texte {
- public:
-  // True when `text` had not been met.
-  bool einfuegen(std::string_view text) {
-    if ((anzahl_ + 1) * 2 > plaetze_.size()) wachsen();
-    const size_t streuwert = std::hash<std::string_view>{}(text);
-    const size_t maske = plaetze_.size() - 1;
-    for (size_t i = streuwert & maske;; i = (i + 1) & maske) {
-      Platz& p = plaetze_[i];
-      if (p.text.empty()) {
-        p = {text, streuwert};
-        ++anzahl_;
-        return true;
-      }
-      if (p.streuwert == streuwert && p.text == text) return false;
-    }
-  }
-
- private:
-  struct Platz {
-    std::string_view text;  // empty: free
-    size_t streuwert = 0;
-  };
-  void wachsen() {
-    std::vector<Platz> alt(std::max<size_t>(plaetze_.size() * 2, 256));
-    alt.swap(plaetze_);
-    const size_t maske = plaetze_.size() - 1;
-    for (const Platz& p : alt) {
-      if (p.text.empty()) continue;
-      size_t i = p.streuwert & maske;
-      while (!plaetze_[i].text.empty()) i = (i + 1) & maske;
-      plaetze_[i] = p;
-    }
-  }
-  std::vector<Platz> plaetze_;  // a power of two, at most half full
-  size_t anzahl_ = 0;
-};
-
-// Feeds one text field of every record into a pick list. A booking file
-// repeats its values many times over, so each distinct stored text is
-// decoded once per scan; the same bytes always give the same value, which
-// the list would refuse the second time anyway. The values reach the list
-// in one step when the scan is done (abgeben), sorted in or in file order.
+// Gathers one text field of every record for a pick list.
 class Feldsammler {
  public:
-  Feldsammler(TextField feld, Auswahlliste& liste) : feld_(feld), liste_(&liste) {}
+  explicit Feldsammler(TextField feld, bool ordnen = false) : feld_(feld), werte_(ordnen) {}
 
   void aufnehmen(const char* satz) {
     const char* f = satz + feld_.offset;
-    const std::string_view gespeichert(f + 1, size_t(kurztextLength(f, feld_.length)));
-    if (gespeichert.empty() || !gesehen_.einfuegen(gespeichert)) return;
-    neu_.append(readKurztext(f, feld_.length));
+    werte_.aufnehmen(std::string_view(f + 1, size_t(kurztextLength(f, feld_.length))));
   }
 
-  void abgeben(bool einsortieren) {
-    liste_->alle_aufnehmen(neu_, einsortieren);
-    neu_.clear();
+  // The values met, once the scan is done.
+  Bytewerte& werte() {
+    werte_.abschliessen();
+    return werte_;
   }
 
  private:
   TextField feld_;
-  Auswahlliste* liste_;
-  Gesehene_Texte gesehen_;  // points into the scanned file
-  QStringList neu_;
+  Bytewerte werte_;
 };
+
+// Shows a scan's values in their list in one step, sorted in or behind
+// what the list holds.
+void abgeben(Feldsammler& sammler, Auswahlliste& liste, bool einsortieren) {
+  const Bytewerte* teile[] = {&sammler.werte()};
+  liste.aufnehmen(teile, einsortieren);
+}
 
 // The booking date of a record, when it converts.
 std::optional<QDate> buchungsdatum(const char* satz) {
@@ -124,6 +85,20 @@ class Jahresspanne {
     kleinstes_ = std::min(kleinstes_, datum.year());
     groesstes_ = std::max(groesstes_, datum.year());
   }
+  // The year of a record's booking date; bookings in date order repeat
+  // their dates, and each run of one date text is converted once.
+  void aus_satz(const char* satz) {
+    const char* feld = satz + Objektsatz::Datum.offset;
+    const std::string_view text(feld + 1, size_t(kurztextLength(feld, Objektsatz::Datum.length)));
+    if (text != letzter_text_) {
+      letzter_text_.assign(text);
+      const auto datum = dates::parse(text.data(), int(text.size()));
+      letztes_jahr_ = datum ? std::optional<int>(datum->year()) : std::nullopt;
+    }
+    if (!letztes_jahr_) return;
+    kleinstes_ = std::min(kleinstes_, *letztes_jahr_);
+    groesstes_ = std::max(groesstes_, *letztes_jahr_);
+  }
   // Jahr_min is lowered and Jahr_max raised, never the other way.
   void anwenden() const {
     if (kleinstes_ > groesstes_) return;
@@ -136,16 +111,25 @@ class Jahresspanne {
  private:
   int kleinstes_ = std::numeric_limits<int>::max();
   int groesstes_ = std::numeric_limits<int>::min();
+  std::string letzter_text_;  // empty: no date, as an empty text gives
+  std::optional<int> letztes_jahr_;
 };
+
+// The booking file of `objekt`; none for a name that cannot be part of a path.
+std::optional<QString> buchungsdatei(const QString& objekt) {
+  if (!files::isSafeName(objekt)) return std::nullopt;
+  return Datenpfad(objekt + QStringLiteral(".kvd"));
+}
 
 // Runs `jeder` on every record of the booking file of `objekt`, in file
 // order, then `fertig` with the number of records while they are still
 // readable, and leaves the last record in Objektpuffer. False when there is
-// no file that can be read; a name that cannot be part of a path has none.
+// no file that can be read.
 template <typename Jeder, typename Fertig>
 bool buchungen_lesen(const QString& objekt, Jeder jeder, Fertig fertig) {
-  if (!files::isSafeName(objekt)) return false;
-  const RecordScan scan(Datenpfad(objekt + QStringLiteral(".kvd")), Objektsatz::Size);
+  const auto pfad = buchungsdatei(objekt);
+  if (!pfad) return false;
+  const RecordScan scan(*pfad, Objektsatz::Size);
   if (!scan.exists() || scan.unreadable()) return false;
   const qint64 anzahl = scan.count();
   for (qint64 i = 0; i < anzahl; ++i) jeder(scan.record(i));
@@ -154,35 +138,86 @@ bool buchungen_lesen(const QString& objekt, Jeder jeder, Fertig fertig) {
   return true;
 }
 
-// The search dialog's lists that show their values sorted.
-std::array<Auswahlliste*, 4> sortierte_suchlisten() {
-  Suchdialog_Listen& l = TForm9_Listen;
-  return {&l.ListBox1, &l.ListBox2, &l.ListBox3, &l.ListBox4};
+// The fields of the search dialog's lists, in the order of the lists; the
+// first four lists show their values sorted.
+constexpr std::array<TextField, 8> kSuchfelder = {
+    Objektsatz::Wohnung,   Objektsatz::Rubrik,    Objektsatz::Bezeichnung, Objektsatz::Zahlungspartner,
+    Objektsatz::Belegbild, Objektsatz::Sonstiges, Objektsatz::Hersteller,  Objektsatz::Kundendienst,
+};
+constexpr size_t kSortierteSuchlisten = 4;
+
+// What one house's booking file gives the search: its values for each
+// list, its bookings and years. Gathered without touching anything shared,
+// so that houses can be read side by side.
+struct Suchernte {
+  bool gelesen = false;
+  qint64 anzahl = 0;
+  Jahresspanne jahre;
+  QByteArray letzter;             // the last record
+  std::vector<Bytewerte> listen;  // by the search dialog's lists
+};
+
+Suchernte suchernte(const QString& pfad) {
+  Suchernte ernte;
+  RecordBlocks scan(pfad, Objektsatz::Size);
+  if (!scan.exists() || scan.unreadable()) return ernte;
+  std::vector<Feldsammler> sammler;
+  for (size_t i = 0; i < kSuchfelder.size(); ++i) sammler.emplace_back(kSuchfelder[i], i < kSortierteSuchlisten);
+  qint64 anzahl = 0;
+  const char* block = nullptr;
+  for (qint64 n; (n = scan.next(block)) > 0;) {
+    for (qint64 i = 0; i < n; ++i) {
+      const char* satz = block + i * Objektsatz::Size;
+      for (Feldsammler& s : sammler) s.aufnehmen(satz);
+      ernte.jahre.aus_satz(satz);
+    }
+    anzahl += n;
+    if (anzahl == scan.count()) ernte.letzter = QByteArray(block + (n - 1) * Objektsatz::Size, Objektsatz::Size);
+  }
+  if (scan.unreadable()) return Suchernte{};
+  ernte.gelesen = true;
+  ernte.anzahl = anzahl;
+  for (Feldsammler& s : sammler) ernte.listen.push_back(std::move(s.werte()));
+  return ernte;
 }
 
-// Adds the values of `objekt` to the search dialog's lists, behind what
-// they hold; `einsortieren` sorts the sorted ones in as well, else the
-// caller sorts them once all its houses are read. False when the house has
-// no booking file that can be read.
-bool suchlisten_aus(const QString& objekt, bool einsortieren) {
-  Suchdialog_Listen& l = TForm9_Listen;
-  Feldsammler sammler[] = {
-      {Objektsatz::Wohnung, l.ListBox1},     {Objektsatz::Rubrik, l.ListBox2},
-      {Objektsatz::Bezeichnung, l.ListBox3}, {Objektsatz::Zahlungspartner, l.ListBox4},
-      {Objektsatz::Belegbild, l.ListBox5},   {Objektsatz::Sonstiges, l.ListBox6},
-      {Objektsatz::Hersteller, l.ListBox7},  {Objektsatz::Kundendienst, l.ListBox8},
-  };
-  Jahresspanne jahre;
-  const bool gelesen = buchungen_lesen(
-      objekt,
-      [&](const char* satz) {
-        for (Feldsammler& s : sammler) s.aufnehmen(satz);
-        if (const auto datum = buchungsdatum(satz)) jahre.aufnehmen(*datum);
-      },
-      [](qint64 anzahl) { Objektsaetze += qint32(anzahl); });
+// Reads the booking files of `objekte` side by side and adds their values
+// to the search dialog's lists as reading them one after the other would:
+// house by house, a value in the spelling of the first house that has it,
+// the sorted lists sorted once. False when no file could be read.
+bool suchlisten_aus(const QStringList& objekte) {
+  std::vector<QString> pfade;
+  for (const QString& objekt : objekte)
+    if (const auto pfad = buchungsdatei(objekt)) pfade.push_back(*pfad);
+  std::vector<Suchernte> ernten(pfade.size());
+  parallel::run(int(pfade.size()), [&](int h) { ernten[size_t(h)] = suchernte(pfade[size_t(h)]); });
+
+  bool gelesen = false;
+  for (const Suchernte& ernte : ernten) {
+    if (!ernte.gelesen) continue;
+    gelesen = true;
+    Objektsaetze += qint32(ernte.anzahl);
+    ernte.jahre.anwenden();
+    if (ernte.anzahl > 0) Objektpuffer.assign(ernte.letzter.constData(), Objektsatz::Size);
+  }
   if (!gelesen) return false;
-  jahre.anwenden();
-  for (size_t i = 0; i < std::size(sammler); ++i) sammler[i].abgeben(einsortieren && i < 4);
+  // Each list is worked out on its own thread when there is much to merge;
+  // the views see the lists change on this one.
+  qsizetype werte = 0;
+  for (const Suchernte& ernte : ernten)
+    for (const Bytewerte& liste : ernte.listen) werte += liste.size();
+  const auto listen = TForm9_Listen.alle();
+  std::array<Auswahlliste::Stand, kSuchfelder.size()> staende;
+  parallel::run(
+      int(listen.size()),
+      [&](int i) {
+        std::vector<const Bytewerte*> teile;
+        for (const Suchernte& ernte : ernten)
+          if (ernte.gelesen) teile.push_back(&ernte.listen[size_t(i)]);
+        staende[size_t(i)] = listen[size_t(i)]->vorbereiten(teile, size_t(i) < kSortierteSuchlisten);
+      },
+      werte < 20'000 ? 1 : 0);
+  for (size_t i = 0; i < listen.size(); ++i) listen[i]->uebernehmen(std::move(staende[i]));
   return true;
 }
 
@@ -198,7 +233,7 @@ void Objektwerte_sammeln() {
   // it would show another house's flats in this house's overview.
   TForm1_ListBox1.leeren();
 
-  Feldsammler wohnungen(Objektsatz::Wohnung, TForm1_ListBox1);
+  Feldsammler wohnungen(Objektsatz::Wohnung);
   Jahresspanne jahre;
   // Earliest and latest from the first record whose date converts: a fixed
   // starting day would keep a stale text when every booking lies beyond it.
@@ -228,25 +263,19 @@ void Objektwerte_sammeln() {
         if (erster) Datum_erstes = readText(erster, Objektsatz::Datum);
         if (letzter) Datum_letztes = readText(letzter, Objektsatz::Datum);
       });
-  wohnungen.abgeben(false);
+  abgeben(wohnungen, TForm1_ListBox1, false);
   jahre.anwenden();
 }
 
 void Suchlisten_fuellen() {
-  if (suchlisten_aus(AktivesObjekt, true)) Liste_uebernehmen(TForm5_ListBox1, TForm9_Listen.ListBox2);
+  if (suchlisten_aus({AktivesObjekt})) Liste_uebernehmen(TForm5_ListBox1, TForm9_Listen.ListBox2);
 }
 
 void Suchlisten_alle_Objekte() {
   Gemerktes_Objekt = AktivesObjekt;
   // Each house is read by its name; the active house stays the one the
-  // title and every other command work on. The lists are sorted once, when
-  // every house is in: sorting after each house would cost the square of
-  // the houses.
-  bool gelesen = false;
-  for (const QString& objekt : Objektnamen()) gelesen = suchlisten_aus(objekt, false) || gelesen;
-  if (!gelesen) return;
-  for (Auswahlliste* liste : sortierte_suchlisten()) liste->sortieren();
-  Liste_uebernehmen(TForm5_ListBox1, TForm9_Listen.ListBox2);
+  // title and every other command work on.
+  if (suchlisten_aus(Objektnamen())) Liste_uebernehmen(TForm5_ListBox1, TForm9_Listen.ListBox2);
 }
 
 void Auswahllisten_fuellen() {
@@ -257,23 +286,24 @@ void Auswahllisten_fuellen() {
   for (Auswahlliste* liste : TForm13_Listen.alle()) liste->leeren();
 
   Buchungsdialog_Listen& e = TForm2_Listen;
+  // Sorted in: the copies then come out sorted as well.
   Feldsammler sammler[] = {
-      {Objektsatz::Rubrik, e.ListBox2},          {Objektsatz::Bezeichnung, e.ListBox3},
-      {Objektsatz::Zahlungspartner, e.ListBox4}, {Objektsatz::Sonstiges, e.ListBox5},
-      {Objektsatz::Hersteller, e.ListBox6},      {Objektsatz::Kundendienst, e.ListBox7},
+      Feldsammler(Objektsatz::Rubrik, true),          Feldsammler(Objektsatz::Bezeichnung, true),
+      Feldsammler(Objektsatz::Zahlungspartner, true), Feldsammler(Objektsatz::Sonstiges, true),
+      Feldsammler(Objektsatz::Hersteller, true),      Feldsammler(Objektsatz::Kundendienst, true),
   };
+  Auswahlliste* const listen[] = {&e.ListBox2, &e.ListBox3, &e.ListBox4, &e.ListBox5, &e.ListBox6, &e.ListBox7};
   Jahresspanne jahre;
   buchungen_lesen(
       AktivesObjekt,
       [&](const char* satz) {
         for (Feldsammler& s : sammler) s.aufnehmen(satz);
-        if (const auto datum = buchungsdatum(satz)) jahre.aufnehmen(*datum);
+        jahre.aus_satz(satz);
       },
       [](qint64) {});
   jahre.anwenden();
 
-  // Sorted in: the copies then come out sorted as well.
-  for (Feldsammler& s : sammler) s.abgeben(true);
+  for (size_t i = 0; i < std::size(sammler); ++i) abgeben(sammler[i], *listen[i], true);
   Liste_uebernehmen(e.ListBox8, e.ListBox6);
   Liste_uebernehmen(e.ListBox9, e.ListBox7);
   Liste_uebernehmen(TForm13_Listen.ListBox8, e.ListBox6);

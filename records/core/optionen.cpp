@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
 
 #include "platform/core/files.h"
 #include "platform/core/record_file.h"
@@ -86,10 +87,12 @@ QString Optionsdatei_Lesefehler(const QString& ordner) {
   } else if (!info.isFile()) {
     grund = QStringLiteral("Sie ist keine gewöhnliche Datei.");
   } else {
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly)) {
-      grund = f.error() == QFileDevice::PermissionsError ? QStringLiteral("Es fehlt die Berechtigung zum Lesen.")
-                                                         : QStringLiteral("Sie lässt sich nicht öffnen.");
+    QFile f;
+    const files::ReadOpen geoeffnet = files::openRead(f, pfad);
+    if (!geoeffnet.ok()) {
+      grund = geoeffnet.errnum == EACCES || geoeffnet.errnum == EPERM
+                  ? QStringLiteral("Es fehlt die Berechtigung zum Lesen.")
+                  : QStringLiteral("Sie lässt sich nicht öffnen.");
     } else {
       f.read(Optionssatz::Size);
       if (f.error() == QFileDevice::NoError) return {};

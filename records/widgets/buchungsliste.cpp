@@ -30,6 +30,7 @@
 #include "records/core/datenhaltung.h"
 #include "records/core/farben.h"
 #include "records/core/hauptfenster_dienste.h"
+#include "records/core/listenwahl.h"
 #include "records/core/objektdatei.h"
 #include "records/core/optionen.h"
 #include "records/widgets/aussehen.h"
@@ -275,6 +276,15 @@ std::array<Merkmal, kSpalten> merkmale(bool objektansicht) {
   return m;
 }
 
+// The Rubrik view keeps every column but the number and the note as text.
+std::array<Merkmal, kSpalten> merkmale_auswahl() {
+  std::array<Merkmal, kSpalten> m{};
+  m.fill({alLinks, ' '});
+  m[0] = {alRechts, 'I'};
+  m[14] = {alZentriert, 'I'};
+  return m;
+}
+
 QStringList titel(bool objektansicht) {
   const auto b = [](int i) { return Beschriftungen.slot(i); };
   return {objektansicht ? QStringLiteral("Nr.") : QStringLiteral("Nr"),
@@ -484,6 +494,22 @@ void Tbearbeiten::Objekt_oeffnen() {
 void Tbearbeiten::Wohnung_oeffnen() {
   Button1->setEnabled(false);
   Hintergrund_setzen(this, Rollenfarbe(Farbsatz::Umrandung));
+  Tabelle_einrichten();
+  setWindowTitle(QStringLiteral("Aktuelle ") + Beschriftungen.slot(1) + QStringLiteral(" ansehen/bearbeiten"));
+  wohnung_ansehen();
+}
+
+void Tbearbeiten::Rubrik_oeffnen() {
+  Bearbeitungsart = 3;
+  Button1->setEnabled(false);
+  Befehl_vorbereiten();
+  Hintergrund_setzen(Panel1, Rollenfarbe(Farbsatz::Umrandung));
+  Tabelle_einrichten();
+  setWindowTitle(Beschriftungen.slot(1) + QStringLiteral(" ansehen/bearbeiten"));
+  rubrik_ansehen();
+}
+
+void Tbearbeiten::Tabelle_einrichten() {
   TFilterGrid& grid = *FilterGrid1;
   grid.setDefaultRowHeight(Optionen.int32(Optionssatz::Zeilenhoehe));
   grid.setColor(Farbe(Farbsatz::Ausgabe_Datengrund));
@@ -491,8 +517,6 @@ void Tbearbeiten::Wohnung_oeffnen() {
   grid.setFontColor(Farbe(Farbsatz::Ausgabe_Datenschrift));
   grid.setSelectRowColor(Farbe(Farbsatz::Auswahlzeile_Grund));
   Tabellenschrift_und_Stil(grid, Schriftblock(Hauptfenster()));
-  setWindowTitle(QStringLiteral("Aktuelle ") + Beschriftungen.slot(1) + QStringLiteral(" ansehen/bearbeiten"));
-  wohnung_ansehen();
 }
 
 // --- filling ------------------------------------------------------------------------
@@ -514,9 +538,25 @@ void Tbearbeiten::wohnung_ansehen() {
   activateWindow();
 }
 
+void Tbearbeiten::rubrik_ansehen() {
+  kriterium_ = Kriterium;
+  Satznummer = 0;
+  // The gradients of the colour record; the font stays as the opener set it.
+  Tabellenschrift_und_Stil(*FilterGrid1, -1);
+  if (fuellen(Ansicht::Rubrik, AktivesObjekt, AktiveWohnung) == 0) {
+    messages::information(kKeineDaten);
+    Datenbild_wieder_zeigen();
+    return;
+  }
+  showMaximized();
+  raise();
+  activateWindow();
+}
+
 void Tbearbeiten::Aktiv_gewechselt() {
   if (!gefuellt_ || !isVisible()) return;
-  const bool objektansicht = ansicht_ == Ansicht::Objekt;
+  // Only the flat view depends on the active flat.
+  const bool objektansicht = ansicht_ != Ansicht::Wohnung;
   if (haus_ == AktivesObjekt && (objektansicht || wohnung_ == AktiveWohnung)) return;
   if (AktivesObjekt.isEmpty() || (!objektansicht && AktiveWohnung.isEmpty())) {
     hide();
@@ -558,7 +598,8 @@ int Tbearbeiten::fuellen(Ansicht ansicht, const QString& haus, const QString& wo
                                                  objektansicht ? scan.count() : 0);
   for (qint64 i = 0; i < scan.count(); ++i) {
     const char* satz = scan.record(i);
-    if (!objektansicht && readText(satz, Objektsatz::Wohnung) != wohnung) continue;
+    if (ansicht == Ansicht::Wohnung && readText(satz, Objektsatz::Wohnung) != wohnung) continue;
+    if (ansicht == Ansicht::Rubrik && readText(satz, Objektsatz::Rubrik) != kriterium_) continue;
     zeilen->hinzufuegen(qint32(i + 1), satz);
   }
   const int gefunden = zeilen->anzahl();
@@ -589,7 +630,8 @@ int Tbearbeiten::fuellen(Ansicht ansicht, const QString& haus, const QString& wo
 }
 
 void Tbearbeiten::Spalten_gestalten(Ansicht ansicht) {
-  const std::array<Merkmal, kSpalten> m = merkmale(ansicht == Ansicht::Objekt);
+  const std::array<Merkmal, kSpalten> m =
+      ansicht == Ansicht::Rubrik ? merkmale_auswahl() : merkmale(ansicht == Ansicht::Objekt);
   for (int c = 0; c < kSpalten; ++c) NewColFeatures1(*FilterGrid1, c, m[size_t(c)].ausrichtung, m[size_t(c)].typ);
 }
 

@@ -64,6 +64,10 @@ class Tbearbeiten : public QWidget {
   // The command "Wohnung bearbeiten" (an active flat is checked by the
   // command): the bookings of the active flat.
   void Wohnung_oeffnen();
+  // The list chooser's Rubrik mode: the list in the colours of the colour
+  // record, titled with caption 1 + " ansehen/bearbeiten", with the
+  // bookings of the Rubrik Kriterium.
+  void Rubrik_oeffnen();
 
   // Every booking of AktivesObjekt; sorted by the unit-term column. The
   // caller shows the window.
@@ -71,6 +75,10 @@ class Tbearbeiten : public QWidget {
   // The bookings of AktiveWohnung; shows the window when there is one,
   // otherwise says so and brings the data screen back.
   void wohnung_ansehen();
+  // The bookings whose Rubrik is Kriterium, exactly (letter case counts);
+  // shows the window when there is one, otherwise says so and brings the
+  // data screen back.
+  void rubrik_ansehen();
   // After the active house or flat changed: an open list follows the
   // active house (in the flat view the active flat) and closes when there
   // is none; its rows would otherwise name records of another file than
@@ -108,11 +116,14 @@ class Tbearbeiten : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  enum class Ansicht { Objekt, Wohnung };
+  enum class Ansicht { Objekt, Wohnung, Rubrik };
   // Fills the grid with the bookings of `haus` (of `wohnung` in the flat
-  // view); the number of rows found.
+  // view, of kriterium_ in the Rubrik view); the number of rows found.
   int fuellen(Ansicht ansicht, const QString& haus, const QString& wohnung);
   void Spalten_gestalten(Ansicht ansicht);
+  // Row height, colours, font and drawing style of the grid from the
+  // options and the colour record.
+  void Tabelle_einrichten();
   void FilterGrid1RowColorProc(TGridDrawState state, TCellLook& look) const;
   void Datei_geschrieben(const QString& pfad);
   void auffrischen();
@@ -120,6 +131,7 @@ class Tbearbeiten : public QWidget {
   Ansicht ansicht_ = Ansicht::Objekt;
   QString haus_;  // the house and flat the rows belong to
   QString wohnung_;
+  QString kriterium_;  // the Rubrik of the Rubrik view
   QString dateipfad_;  // their booking file
   bool gefuellt_ = false;
   int zeilen_ = 0;  // bookings the rows show

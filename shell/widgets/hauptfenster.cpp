@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -704,9 +705,14 @@ const QPixmap* TForm1::Hintergrundbild() {
                              QString::number(info.lastModified().toMSecsSinceEpoch());
   if (schluessel != bildschluessel_) {
     bildschluessel_ = schluessel;
-    QImageReader leser(pfad);
-    leser.setDecideFormatFromContent(true);
-    bild_ = QPixmap::fromImage(leser.read());
+    // Through the one open: a pipe put in the picture's place must not block the paint.
+    QFile datei;
+    bild_ = QPixmap();
+    if (files::openRead(datei, pfad).ok()) {
+      QImageReader leser(&datei);
+      leser.setDecideFormatFromContent(true);
+      bild_ = QPixmap::fromImage(leser.read());
+    }
     Image1->setPixmap(bild_);
   }
   // A picture that does not decode, or has no extent, cannot be tiled.

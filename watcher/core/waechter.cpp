@@ -121,10 +121,9 @@ bool zuruecksetzen(QFile& f, const QList<QByteArray>& alt, qint64 laenge) {
   for (qsizetype b = 0; b < alt.size(); ++b) {
     const qint64 anfang = Optionssatz::WaechterBereiche[b][0];
     for (qsizetype i = 0; i < alt[b].size(); ++i)
-      if (i >= jetzt[b].size() || jetzt[b][i] != alt[b][i]) {
-        int e = 0;
-        schreibenAn(f, anfang + i, alt[b].mid(i, 1), e);
-      }
+      // Straight to the file: putting back bytes that are there takes no
+      // new space, so it is tried whatever stopped the write.
+      if (i >= jetzt[b].size() || jetzt[b][i] != alt[b][i]) f.seek(anfang + i) && f.write(alt[b].mid(i, 1)) == 1;
   }
   if (f.size() != laenge) f.resize(laenge);
   return f.size() == laenge && bereiche_lesen(f) == alt;
@@ -192,10 +191,9 @@ bool opt_speichern() {
   if (!files::openModify(f, pfad, false)) return false;
   const qint64 laenge = f.size();
   const QList<QByteArray> alt = bereiche_lesen(f);
-  int e = 0;
+  int grund = 0;
   const auto fehlschlag = [&] {
     const QFileDevice::FileError fehler = f.error() == QFileDevice::NoError ? QFileDevice::WriteError : f.error();
-    const int grund = e != 0 ? e : errno;
     if (zuruecksetzen(f, alt, laenge))
       files::reportWriteError(pfad, fehler, grund);
     else
@@ -205,10 +203,13 @@ bool opt_speichern() {
   // A short file grows to a whole record (zeros behind its bytes); a longer
   // one keeps its length.
   errno = 0;
-  if (laenge < Optionssatz::Size && !f.resize(Optionssatz::Size)) return fehlschlag();
+  if (laenge < Optionssatz::Size && !f.resize(Optionssatz::Size)) {
+    grund = errno;
+    return fehlschlag();
+  }
   for (const auto& bereich : Optionssatz::WaechterBereiche) {
     const QByteArray teil = Optionen.bytes().mid(bereich[0], bereich[1] - bereich[0]);
-    if (!schreibenAn(f, bereich[0], teil, e)) return fehlschlag();
+    if (!schreibenAn(f, bereich[0], teil, grund)) return fehlschlag();
   }
   return true;
 }

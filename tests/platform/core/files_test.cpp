@@ -122,13 +122,21 @@ TEST_F(FileLayerTest, ReadersRefuseEverythingButARegularFileWithoutBlocking) {
     EXPECT_EQ(open.errnum, c.errnum);
     EXPECT_EQ(open.unreadable(), c.exists && !readable);
     EXPECT_EQ(f.isOpen(), readable);
-    if (readable) EXPECT_EQ(f.readAll(), content);
+    if (readable) {
+      EXPECT_EQ(f.readAll(), content);
+    }
 
     const RecordScan scan(p, kSize);
     EXPECT_EQ(scan.exists(), c.exists);
     EXPECT_EQ(scan.unreadable(), c.exists && !readable);
     EXPECT_EQ(scan.error(), c.errnum);
     EXPECT_EQ(scan.count(), readable ? 2 : 0);
+
+    RecordBlocks blocks(p, kSize);
+    EXPECT_EQ(blocks.exists(), c.exists);
+    EXPECT_EQ(blocks.unreadable(), c.exists && !readable);
+    const char* block = nullptr;
+    EXPECT_EQ(blocks.next(block), readable ? 2 : 0);
 
     const RecordFile file(p, kSize);
     EXPECT_EQ(file.exists(), c.exists);
@@ -144,10 +152,11 @@ TEST_F(FileLayerTest, ReadersRefuseEverythingButARegularFileWithoutBlocking) {
     EXPECT_EQ(QFileInfo::exists(outside("kopie")), readable);
     QFile::remove(outside("kopie"));
 
-    if (c.exists && !readable)
+    if (c.exists && !readable) {
       EXPECT_EQ(
           files::readErrorMessage(p, open.errnum),
           QStringLiteral("Die Datei \"DATEN.DAT\" kann nicht gelesen werden.\n") + files::failureReason(open.errnum));
+    }
   }
 }
 
@@ -162,6 +171,7 @@ TEST_F(FileLayerTest, ARefusedOpenIsUnreadableWithItsCause) {
   EXPECT_EQ(open.errnum, EACCES);
   const RecordScan scan(path(kName), kSize);
   EXPECT_TRUE(scan.unreadable());
+  EXPECT_TRUE(RecordBlocks(path(kName), kSize).unreadable());
   EXPECT_EQ(textfile::readLines(path(kName)), std::nullopt);
   // An insert must not take the file for empty.
   EXPECT_FALSE(RecordFile(path(kName), kSize).insert(0, QByteArrayView(records("X"))));

@@ -63,6 +63,7 @@ TEST_F(RecordFileTest, ReadersSeeOnlyWholeRecords) {
       {"shorter than a record", {"", "abc"}, ""},
       {"one record", {"a"}, "a"},
       {"partial tail", {"ab", "zzzzz"}, "ab"},
+      {"several blocks and a partial one", {"abcde", "zz"}, "abcde"},
   };
   for (const WholeCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -90,6 +91,19 @@ TEST_F(RecordFileTest, ReadersSeeOnlyWholeRecords) {
       EXPECT_EQ(QByteArray(scan.data(), n * kSize), whole);
       EXPECT_EQ(QByteArray(scan.record(n - 1), kSize), whole.right(kSize));
     }
+
+    RecordBlocks blocks(path(kName), kSize, 2);
+    EXPECT_EQ(blocks.exists(), c.content.exists());
+    EXPECT_FALSE(blocks.unreadable());
+    EXPECT_EQ(blocks.count(), n);
+    QByteArray seen;
+    const char* block = nullptr;
+    for (qint64 k; (k = blocks.next(block)) > 0;) {
+      EXPECT_LE(k, 2);
+      seen.append(block, k * kSize);
+    }
+    EXPECT_EQ(seen, whole);
+    EXPECT_FALSE(blocks.unreadable());
   }
 }
 

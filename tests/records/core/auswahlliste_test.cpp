@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QObject>
+#include <QSet>
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "platform/core/cp1252.h"
 #include "records/core/auswahlliste.h"
 
 namespace {
@@ -140,6 +143,110 @@ TEST(PickList, BatchSortGivesTheOrderOfOneByOneInsertion) {
     rueckwaerts.alle_aufnehmen(umgekehrt, true);
     for (const Auswahlliste* l : {&einzeln, &stapel, &danach, &rueckwaerts}) EXPECT_EQ(zeile(l->werte()), zeile(alt));
     for (qsizetype i = 1; i < alt.size(); ++i) EXPECT_TRUE(Deutsch_vor(alt[i - 1], alt[i])) << alt[i].toStdString();
+  }
+}
+
+// What a list of texts must become: the first spelling of each key, in the
+// order met, or sorted in German order.
+QStringList erwartete_liste(const QStringList& werte, bool sortiert) {
+  QStringList out;
+  QSet<QString> gesehen;
+  for (const QString& w : werte) {
+    if (w.isEmpty() || w == QLatin1String(" ")) continue;
+    const QString g = w.toCaseFolded();
+    if (gesehen.contains(g)) continue;
+    gesehen.insert(g);
+    out << w;
+  }
+  if (sortiert) std::sort(out.begin(), out.end(), alt_vor);
+  return out;
+}
+
+// Values as a scan takes them from booking files, as Windows-1252 bytes
+// from many sources gathered apart, give the list the decoded texts give:
+// the same first spellings and the same German order, for every byte, for
+// merges long enough to be cut into ranges, and beside values the list
+// holds already. The lists learn their keys afterwards as well.
+TEST(PickList, StoredBytesFromManySourcesGiveTheListOfTheTexts) {
+  using Quellen = std::vector<std::vector<QByteArray>>;
+  Quellen jedes_byte(3);
+  for (int b = 0; b < 256; ++b) {
+    jedes_byte[0].push_back(QByteArray(1, char(b)));
+    jedes_byte[1].push_back(QByteArray("a") + char(b) + "z");
+    jedes_byte[2].push_back(QByteArray("A") + char(b) + "Z");
+  }
+  // Syllables that fold, reduce and order alike or apart; the values
+  // recur across sources in other spellings.
+  const char* const silben[] = {"ä", "a", "Ä", "A", "ö", "O", "ü", "u", "ß", "ss", "SS", "e", "É", "é",
+                                "Œ", "œ", "Š", "š", "Ÿ", "ÿ", "µ", "€", "x", "-",  " ",  "1", "0", "Z"};
+  std::mt19937 zufall(20261226);
+  Quellen viele(40);
+  for (auto& quelle : viele)
+    for (int i = 0; i < 700; ++i) {
+      QString text;
+      for (int n = 1 + int(zufall() % 6); n > 0; --n) text += QString::fromUtf8(silben[zufall() % std::size(silben)]);
+      quelle.push_back(cp1252::encode(text));
+    }
+  // The same keys in every source in a spelling of its own: a long merge
+  // must not cut between equal keys.
+  Quellen gleiche(30);
+  for (size_t q = 0; q < gleiche.size(); ++q)
+    for (int i = 0; i < 400; ++i) {
+      QString text = QStringLiteral("wert ärger %1").arg(i, 4, 10, QLatin1Char('0'));
+      for (qsizetype k = 0; k < text.size(); ++k)
+        if ((q >> (k % 5)) & 1) text[k] = text[k].toUpper();
+      gleiche[q].push_back(cp1252::encode(text));
+    }
+  const QStringList vorher = texte({"Zaun", "öl", "ÄRGER", "Straße"});
+
+  const struct {
+    const char* name;
+    const Quellen* quellen;
+    QStringList in_der_liste;
+    bool sortiert;
+    bool quellen_ordnen;
+  } faelle[] = {
+      {"every byte, in file order", &jedes_byte, {}, false, false},
+      {"every byte, sorted", &jedes_byte, {}, true, true},
+      {"many sources, in file order", &viele, {}, false, false},
+      {"many sources, sorted", &viele, {}, true, true},
+      {"the same keys in every source, sorted", &gleiche, {}, true, true},
+      {"the same keys in every source, in file order", &gleiche, {}, false, false},
+      {"many sources beside values of the list, sorted", &viele, vorher, true, true},
+      {"many sources beside values of the list, in file order", &viele, vorher, false, false},
+      {"sources without their order into a sorted list", &viele, {}, true, false},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    std::vector<Bytewerte> quellen;
+    QStringList alle_texte = f.in_der_liste;
+    for (const auto& werte : *f.quellen) {
+      quellen.emplace_back(f.quellen_ordnen);
+      for (const QByteArray& w : werte) {
+        quellen.back().aufnehmen(std::string_view(w.constData(), size_t(w.size())));
+        alle_texte << cp1252::decode(w);
+      }
+      quellen.back().abschliessen();
+    }
+    std::vector<const Bytewerte*> teile;
+    for (const Bytewerte& q : quellen) teile.push_back(&q);
+
+    Auswahlliste liste;
+    liste.alle_aufnehmen(f.in_der_liste, f.sortiert);
+    int aenderungen = 0;
+    QObject::connect(&liste, &QAbstractItemModel::rowsInserted, [&] { ++aenderungen; });
+    QObject::connect(&liste, &QAbstractItemModel::modelReset, [&] { ++aenderungen; });
+    const QStringList erwartet = erwartete_liste(alle_texte, f.sortiert);
+    EXPECT_EQ(liste.aufnehmen(teile, f.sortiert), erwartet.size() - f.in_der_liste.size());
+    EXPECT_EQ(aenderungen, 1);
+    ASSERT_EQ(liste.size(), erwartet.size());
+    for (qsizetype i = 0; i < erwartet.size(); ++i)
+      ASSERT_EQ(liste.werte()[i], erwartet[i]) << "Stelle " << i << " von " << erwartet.size();
+    for (const QString& t : alle_texte) {
+      if (t.isEmpty() || t == QLatin1String(" ")) continue;
+      ASSERT_TRUE(liste.enthaelt(t)) << t.toStdString();
+      ASSERT_FALSE(liste.aufnehmen(t.toCaseFolded()));
+    }
   }
 }
 

@@ -12,9 +12,12 @@
 #include "platform/core/record_file.h"
 #include "records/core/beschriftung.h"
 #include "records/core/datenhaltung.h"
+#include "records/core/farben.h"
 #include "records/core/hauptfenster_dienste.h"
+#include "records/core/listenwahl.h"
 #include "records/core/objektdatei.h"
 #include "records/core/optionen.h"
+#include "records/widgets/aussehen.h"
 #include "records/widgets/buchung_aendern.h"
 #include "records/widgets/buchungsliste.h"
 #include "tests/support/dialog_test.h"
@@ -30,12 +33,13 @@ struct Buchung {
   double betrag;
   const char16_t* datum;
   const char16_t* bemerkung = u"";
+  const char16_t* rubrik = u"Heizung";
 };
 
 Objektsatz satz(const Buchung& b) {
   Objektsatz s;
   s.setText(Objektsatz::Wohnung, QString::fromUtf16(b.wohnung));
-  s.setText(Objektsatz::Rubrik, QStringLiteral("Heizung"));
+  s.setText(Objektsatz::Rubrik, QString::fromUtf16(b.rubrik));
   s.setText(Objektsatz::Bezeichnung, QString::fromUtf16(b.bezeichnung));
   s.setText(Objektsatz::Zahlungspartner, QStringLiteral("Müller"));
   s.setNumber(Objektsatz::Betrag, b.betrag);
@@ -282,6 +286,141 @@ TEST_F(BookingListTest, FlatWithoutBookingsSaysSoAndStaysClosed) {
   EXPECT_FALSE(liste_->isVisible());
   EXPECT_EQ(meldungen(), QStringList{"      Keine Daten vorhanden.      \n                                        "});
   EXPECT_EQ(liste_->FilterGrid1->RowCount(), 2);
+}
+
+// Rubrik "Miete" in two spellings and with a trailing blank, among others.
+const std::vector<Buchung> kRubriken = {
+    {u"EG", u"Januar", 500.0, u"01.01.2024", u"", u"Miete"},   {u"OG", u"Januar", 450.0, u"01.01.2024", u"", u"miete"},
+    {u"EG", u"Brenner", -1.5, u"02.01.2024", u"", u"Heizung"}, {u"DG", u"Februar", 500.0, u"01.02.2024", u"", u"Miete"},
+    {u"EG", u"März", 500.0, u"01.03.2024", u"", u"Miete "},
+};
+
+TEST_F(BookingListTest, RubrikViewListsOnlyTheChosenRubrikExactly) {
+  speichern(kRubriken);
+  struct Fall {
+    const char* kriterium;
+    QStringList nummern;
+  };
+  const Fall faelle[] = {
+      {"Miete", {"1", "4"}},
+      {"miete", {"2"}},
+      {"Miete ", {"5"}},
+      {"Heizung", {"3"}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.kriterium);
+    Kriterium = QString::fromLatin1(f.kriterium);
+    liste_->Rubrik_oeffnen();
+    EXPECT_TRUE(liste_->isVisible());
+    EXPECT_EQ(spalte(0), f.nummern);  // file order, from every flat
+    EXPECT_TRUE(answerer_.shown.isEmpty());
+  }
+  EXPECT_EQ(liste_->windowTitle(), QStringLiteral("Wohnung ansehen/bearbeiten"));
+  EXPECT_EQ(Ansichtsart, 3);
+  EXPECT_EQ(Satznummer, 0);
+
+  // The columns of the Rubrik view: every one of them text but the number and the note.
+  const TFilterGrid& g = *liste_->FilterGrid1;
+  EXPECT_EQ(g.Rows(0), (QStringList{"Nr", "Wohnung", "Rubrik", "Bezeichnung", "Gezahlt an / Erhalten von", "Betrag",
+                                    "Gekauft am", "Termindatum", "Bild Beleg", "Temin", "Vorlauf", "Sonstiges",
+                                    "Hersteller", "Kundendienst", "Bemerkung"}));
+  EXPECT_EQ(g.Cells(5, 1), QStringLiteral("       -1,50 €"));
+  EXPECT_EQ(g.Cells(2, 1), QStringLiteral("Heizung").leftJustified(25));
+  for (int c = 0; c < g.ColCount(); ++c) {
+    SCOPED_TRACE(c);
+    const TColInfo* info = g.findColInfo(c);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->Typ, c == 0 || c == 14 ? 'I' : ' ');
+    EXPECT_EQ(info->DatAlign, c == 0 ? alRechts : c == 14 ? alZentriert : alLinks);
+    EXPECT_EQ(info->TitAlign, alZentriert);
+  }
+}
+
+TEST_F(BookingListTest, RubrikWithoutBookingsSaysSoAndStaysClosed) {
+  int datenbild = 0;
+  Hauptfenster_Dienste_setzen({.Datenbild_zeigen = [&] { ++datenbild; }});
+  speichern(kRubriken);
+  for (const char* kriterium : {"Mie", "MIETE", ""}) {
+    SCOPED_TRACE(kriterium);
+    answerer_.shown.clear();
+    datenbild = 0;
+    Kriterium = QString::fromLatin1(kriterium);
+    liste_->Rubrik_oeffnen();
+    EXPECT_FALSE(liste_->isVisible());
+    EXPECT_EQ(meldungen(), QStringList{"      Keine Daten vorhanden.      \n                                        "});
+    EXPECT_EQ(datenbild, 1);
+    EXPECT_EQ(liste_->FilterGrid1->RowCount(), 2);
+  }
+}
+
+// The colour record's drawing settings reach the Rubrik view by itself.
+TEST_F(BookingListTest, RubrikViewTakesTheGridGradientsOfTheColourRecord) {
+  speichern(kRubriken);
+  Kriterium = QStringLiteral("Miete");
+  Farbwerte.setInt32(Farbsatz::Ausgabe_Kopfgrund, 0x0000ff);
+  Farbwerte.setInt32(Farbsatz::Ausgabe_Endfarbe, 0x00ff00);
+  for (const qint32 an : {1, 0}) {
+    SCOPED_TRACE(an);
+    Farbwerte.setInt32(Farbsatz::Ausgabe_Kopf3D, an);
+    Farbwerte.setInt32(Farbsatz::Ausgabe_Daten3D, an);
+    liste_->rubrik_ansehen();
+    const TFilterGrid& g = *liste_->FilterGrid1;
+    EXPECT_EQ(g.DrawingStyle(), an ? gdsGradient : gdsClassic);
+    EXPECT_EQ(g.GradientToAllCells(), an == 1);
+    if (an) {
+      EXPECT_EQ(g.GradientEndColor(), Farbe(Farbsatz::Ausgabe_Endfarbe));
+    }
+  }
+}
+
+TEST_F(BookingListTest, RubrikViewFollowsWritesAndOpensTheChangeDialog) {
+  speichern(kRubriken);
+  Kriterium = QStringLiteral("Miete");
+  liste_->Rubrik_oeffnen();
+  ASSERT_EQ(spalte(0), (QStringList{"1", "4"}));
+
+  // A booking of the Rubrik stored in date order goes first; another Rubrik stays out.
+  Neuer_Objektsatz = satz({u"EG", u"Dezember", 500.0, u"01.12.2023", u"", u"Miete"});
+  ASSERT_TRUE(Objektsatz_speichern());
+  Neuer_Objektsatz = satz({u"EG", u"Gas", -3.0, u"02.12.2023", u"", u"Heizung"});
+  ASSERT_TRUE(Objektsatz_speichern());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(spalte(0), (QStringList{"1", "3", "6"}));
+  EXPECT_EQ(spalte(3), (QStringList{"Dezember", "Januar", "Februar"}));
+
+  SaneKonfiguration sane(false);
+  TForm13 aendern;
+  bool geoeffnet = false;
+  Im_Dialog(aendern, [&] {
+    geoeffnet = true;
+    aendern.reject();
+  });
+  TFilterGrid& g = *liste_->FilterGrid1;
+  QCoreApplication::processEvents();
+  QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.model()->index(2, 3)).center());
+  ASSERT_TRUE(liste_->Button1->isEnabled());
+  liste_->Button1->click();
+  EXPECT_TRUE(geoeffnet);
+  EXPECT_EQ(Satznummer, 6);
+  EXPECT_FALSE(liste_->isVisible());
+}
+
+// The Rubrik view belongs to the house, not to the active flat.
+TEST_F(BookingListTest, RubrikViewFollowsTheActiveHouseOnly) {
+  speichern(kRubriken);
+  speichern({{u"Dach", u"Mai", 300.0, u"01.05.2024", u"", u"Miete"}, {u"Dach", u"Gas", -3.0, u"02.05.2024"}},
+            QStringLiteral("Anders.kvd"));
+  Kriterium = QStringLiteral("Miete");
+  liste_->Rubrik_oeffnen();
+  Kriterium = QStringLiteral("Heizung");  // the evaluation may use it meanwhile
+  AktiveWohnung = QStringLiteral("OG");
+  liste_->Aktiv_gewechselt();
+  EXPECT_EQ(spalte(0), (QStringList{"1", "4"}));
+  AktivesObjekt = QStringLiteral("Anders");
+  AktiveWohnung.clear();
+  liste_->Aktiv_gewechselt();
+  EXPECT_TRUE(liste_->isVisible());
+  EXPECT_EQ(spalte(3), QStringList{"Mai"});
 }
 
 TEST_F(BookingListTest, EditOpensTheBookingNumberedInColumnZero) {

@@ -6,11 +6,13 @@
 
 #include "records/core/beschriftung.h"
 #include "records/core/datenhaltung.h"
+#include "records/core/listenwahl.h"
 #include "records/core/optionen.h"
 #include "records/widgets/bildanzeige.h"
 #include "records/widgets/buchung_aendern.h"
 #include "records/widgets/buchung_erfassen.h"
 #include "records/widgets/buchungsliste.h"
+#include "records/widgets/listenwahl.h"
 #include "records/widgets/loeschen.h"
 #include "records/widgets/objekt_anlegen.h"
 #include "records/widgets/objekt_stammdaten.h"
@@ -71,6 +73,13 @@ INSTANTIATE_TEST_SUITE_P(Fenster, RecordWindowNames,
                                                              w.Beschriften();
                                                              w.Liste_fuellen();
                                                            }),
+                                           Bau<TBtnRightDlg2>("TBtnRightDlg2",
+                                                              [](TBtnRightDlg2& d) {
+                                                                Listenwahlart = 1;
+                                                                d.Liste_fuellen();
+                                                                d.Beschriften();
+                                                                d.Farben_setzen();
+                                                              }),
                                            Bau<Tloeschen>("Tloeschen",
                                                           [](Tloeschen& d) {
                                                             Loeschart = 3;

@@ -249,7 +249,9 @@ TEST_F(BackupTest, ALinkOrPipeInTheBackupFolderIsNeverWrittenThrough) {
         << s.Meldung.toStdString();
     EXPECT_EQ(readFile(QStringLiteral("draussen.txt")), "fremd");
     EXPECT_EQ(QFileInfo(stelle).isSymLink(), link);
-    if (!link) EXPECT_TRUE(Ist_Pipe(stelle));
+    if (!link) {
+      EXPECT_TRUE(Ist_Pipe(stelle));
+    }
     EXPECT_TRUE(s.Kopiert.isEmpty());
   }
 }

@@ -34,6 +34,7 @@
 #include "shell/widgets/hauptfenster.h"
 #include "shell/widgets/stil.h"
 #include "tests/support/dialog_test.h"
+#include "tests/support/file_faults.h"
 
 namespace {
 
@@ -609,6 +610,7 @@ TEST_F(BackgroundTest, PictureIsTiledAndEverythingElseGivesTheColour) {
   writeFile(QStringLiteral("Hintergrund/kaputt.png"), QByteArray("\x89PNG\r\n\x1a\n kein Bild"));
   writeFile(QStringLiteral("Hintergrund/leer.png"), QByteArray());
   bild_schreiben(QStringLiteral("../aussen.png"), streifen(rot, gruen));
+  ASSERT_TRUE(Pipe_anlegen(path(QStringLiteral("Hintergrund/pipe.png"))));
   const struct {
     const char* fall;
     qint32 art;
@@ -622,6 +624,7 @@ TEST_F(BackgroundTest, PictureIsTiledAndEverythingElseGivesTheColour) {
       {"empty file", 0, "leer.png", {farbe, farbe, farbe}},
       {"no name", 0, "", {farbe, farbe, farbe}},
       {"name leading out of the folder", 0, "../aussen.png", {farbe, farbe, farbe}},
+      {"a pipe in the picture's place", 0, "pipe.png", {farbe, farbe, farbe}},
   };
   TForm1& w = fenster();
   zeigen(w);

@@ -110,13 +110,7 @@ TEST_F(WatcherFilesTest, EveryWriteFaultIsRefusedAndNamed) {
       }
       EXPECT_FALSE(geschrieben);
       ASSERT_EQ(writeErrors_.size(), 1) << writeErrors_.join(u'\n').toStdString();
-      // A write in place whose undoing fails too (the simulated fault hits
-      // every write) says that part of it reached the file.
-      const bool teilweise =
-          fall.an_ort_und_stelle &&
-          writeErrors_[0].startsWith(QStringLiteral("Die Datei \"%1\" konnte nicht vollständig gespeichert").arg(name));
-      EXPECT_TRUE(teilweise ||
-                  writeErrors_[0].startsWith(QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert").arg(name)))
+      EXPECT_TRUE(writeErrors_[0].startsWith(QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert").arg(name)))
           << writeErrors_[0].toStdString();
       EXPECT_TRUE(writeErrors_[0].contains(files::failureReason(Fehlernummer(fehler))))
           << writeErrors_[0].toStdString();
@@ -126,7 +120,8 @@ TEST_F(WatcherFilesTest, EveryWriteFaultIsRefusedAndNamed) {
       } else if (fehler == Dateifehler::Verknuepfung_nach_aussen) {
         EXPECT_TRUE(QFileInfo(pfad).isSymLink());
         EXPECT_EQ(ziel_lesen(), aussen_vorher);
-      } else if (!fall.an_ort_und_stelle) {
+      } else if (!fehlt) {
+        // In place too: what the write changed is put back.
         EXPECT_EQ(readFile(name), fall.vorher);
       }
     }
