@@ -7,7 +7,7 @@ TEST_TIMEOUT ?= 30
 # Settings put before ctest (the sanitizer run's options).
 TEST_ENV ?=
 
-.PHONY: deps configure build run test sanitize bench format format-check clean
+.PHONY: deps configure build run test sanitize fuzz bench format format-check clean
 
 deps:
 	@./deps/install
@@ -40,6 +40,22 @@ sanitize:
 	@$(MAKE) --no-print-directory test BUILD=$(SANITIZE_BUILD) TEST_TIMEOUT=60 \
 	  CMAKE_FLAGS="$(CMAKE_FLAGS) '-DCMAKE_CXX_FLAGS=$(SANITIZE_FLAGS)'" \
 	  TEST_ENV="ASAN_OPTIONS=$(SANITIZE_OPTIONS) UBSAN_OPTIONS=print_stacktrace=1"
+
+# Every fuzz target (fuzz/, one per file reader) built with clang for
+# libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer in a folder of
+# its own, then each run for FUZZ_SECONDS on its corpus there; a crash, a
+# sanitizer finding or an input slower than FUZZ_TIMEOUT seconds fails the
+# run and leaves the input in $(FUZZ_BUILD)/fuzz-runs/<target>/artifacts/.
+# FUZZ_TARGETS="termine_fuzz ..." runs only those.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TIMEOUT ?= 10
+FUZZ_TARGETS ?=
+
+fuzz: deps
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DDOMIVO_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	FUZZ_TIMEOUT=$(FUZZ_TIMEOUT) ./fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b || exit 1; done

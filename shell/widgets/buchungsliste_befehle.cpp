@@ -1,9 +1,10 @@
-// The main window's commands that open the booking list of the house and
-// of the active flat.
+// The main window's commands that open the booking list of the house, of
+// the active flat and of one Rubrik.
 #include "platform/widgets/messages.h"
 #include "records/core/beschriftung.h"
 #include "records/core/datenhaltung.h"
 #include "records/widgets/buchungsliste.h"
+#include "records/widgets/listenwahl.h"
 #include "shell/widgets/befehlstexte.h"
 #include "shell/widgets/hauptfenster.h"
 
@@ -39,4 +40,12 @@ void TForm1::Wohnungbearbeiten1Click() {
   Befehl_vorbereiten(true);
   if (!bearbeiten) return Datenbild_wieder_zeigen();
   bearbeiten->Wohnung_oeffnen();
+}
+
+void TForm1::Rubrikbearbeiten1Click() {
+  // The chooser fills its Rubrik list from the active house and says so
+  // when it stays empty.
+  Befehl_vorbereiten(true);
+  if (!BtnRightDlg2) return Datenbild_wieder_zeigen();
+  BtnRightDlg2->Oeffnen(1);
 }

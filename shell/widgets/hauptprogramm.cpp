@@ -16,6 +16,7 @@
 #include "records/widgets/buchung_aendern.h"
 #include "records/widgets/buchung_erfassen.h"
 #include "records/widgets/buchungsliste.h"
+#include "records/widgets/listenwahl.h"
 #include "records/widgets/objekt_anlegen.h"
 #include "records/widgets/objekt_stammdaten.h"
 #include "records/widgets/objekt_wechseln.h"
@@ -93,6 +94,7 @@ int Hauptprogramm(QApplication& app, const QString& datenordner, bool hauptschle
   TTerm_anz terminliste(&hauptfenster);
   Tbearbeiten buchungsliste;
   TForm13 buchungsaenderung(&hauptfenster);
+  TBtnRightDlg2 listenwahl(&hauptfenster);
   TAnlegen objektanlage(&hauptfenster);
   TWechseln objektwahl(&hauptfenster);
   Tstammd objektstammdaten(&hauptfenster);

@@ -695,7 +695,9 @@ TEST_F(BookingListTest, OpenListFollowsTheActiveHouseAndFlat) {
     AktiveWohnung = f.wohnung;
     liste_->Aktiv_gewechselt();
     EXPECT_EQ(liste_->isVisible(), f.offen);
-    if (f.offen) EXPECT_EQ(spalte(1), f.wohnungen);
+    if (f.offen) {
+      EXPECT_EQ(spalte(1), f.wohnungen);
+    }
     liste_->hide();
   }
 }

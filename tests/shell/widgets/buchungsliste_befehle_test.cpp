@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
+#include <QTest>
 #include <memory>
 
 #include "records/core/beschriftung.h"
@@ -13,6 +15,7 @@
 #include "records/core/optionen.h"
 #include "records/widgets/buchung_aendern.h"
 #include "records/widgets/buchungsliste.h"
+#include "records/widgets/listenwahl.h"
 #include "shell/widgets/hauptfenster.h"
 #include "tests/support/dialog_test.h"
 #include "tests/support/sane_konfiguration.h"
@@ -188,6 +191,44 @@ TEST_F(ListCommandTest, FlatListShowsTheActiveFlat) {
   fenster_->Wohnungbearbeiten1Click();
   EXPECT_EQ(texte(), QStringList{"      Keine Daten vorhanden.      \n                                        "});
   EXPECT_FALSE(liste_->isVisible());
+  EXPECT_TRUE(datenbild());
+}
+
+// "Rubrik bearbeiten": the chooser lists the house's Rubrik values; the
+// chosen one's bookings open in the list, without blocking; an empty house
+// says so and the data screen comes back.
+TEST_F(ListCommandTest, RubrikChooserOpensTheChosenRubriksBookings) {
+  TBtnRightDlg2 wahl(fenster_.get());
+  QByteArray bytes;
+  for (const char* rubrik : {"Miete", "Heizung", "Miete"}) {
+    Objektsatz s;
+    s.setText(Objektsatz::Wohnung, QStringLiteral("EG"));
+    s.setText(Objektsatz::Rubrik, QString::fromUtf8(rubrik));
+    s.setText(Objektsatz::Datum, QStringLiteral("01.01.2024"));
+    bytes += s.bytes();
+  }
+  writeFile(QStringLiteral("Haus.kvd"), bytes);
+  AktivesObjekt = QStringLiteral("Haus");
+  QStringList liste_im_dialog;
+  Im_Dialog(wahl, [&] {
+    const QAbstractItemModel& m = *wahl.ListBox1->model();
+    for (int r = 0; r < m.rowCount(); ++r) liste_im_dialog << m.index(r, 0).data().toString();
+    QTest::mouseClick(wahl.ListBox1->viewport(), Qt::LeftButton, {}, wahl.ListBox1->visualRect(m.index(1, 0)).center());
+    wahl.Button1->click();
+  });
+  fenster_->Rubrikbearbeiten1Click();
+  EXPECT_EQ(liste_im_dialog, (QStringList{"Heizung", "Miete"}));
+  ASSERT_TRUE(liste_->isVisible());
+  EXPECT_EQ(Bearbeitungsart, 3);
+  EXPECT_EQ(liste_->FilterGrid1->RowCount() - liste_->FilterGrid1->FixedRows(), 2);
+  EXPECT_FALSE(datenbild());
+  liste_->close();
+
+  writeFile(QStringLiteral("Haus.kvd"), QByteArray());
+  answerer_.shown.clear();
+  fenster_->Rubrikbearbeiten1Click();
+  EXPECT_EQ(texte(), QStringList{"      Keine Daten vorhanden.      \n                                        "});
+  EXPECT_FALSE(wahl.isVisible());
   EXPECT_TRUE(datenbild());
 }
 

@@ -215,7 +215,9 @@ TEST_F(HouseCommandTest, SortMakesItsSafetyCopyFirstAndStopsWhenItFails) {
       EXPECT_EQ(k.readAll(), unsortiert);
     }
     EXPECT_EQ(Optionen.int32(Optionssatz::Automatische_Sicherung), 0);
-    if (f.ziel_ist_datei) EXPECT_GE(answerer_.shown.size(), 3);  // question, backup failure, not sorted
+    if (f.ziel_ist_datei) {
+      EXPECT_GE(answerer_.shown.size(), 3);  // question, backup failure, not sorted
+    }
   }
 }
 
