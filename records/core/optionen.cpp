@@ -52,6 +52,13 @@ void bytes_aus_der_datei_uebernehmen(const QString& pfad, Passwortfeld passwort)
   std::copy(gespeichert.begin(), gespeichert.end(), Optionen.data() + feld.offset);
 }
 
+// The file's first record holds these bytes already.
+bool haelt_schon(const QString& pfad, const Optionssatz& satz) {
+  QFile f;
+  if (!files::openRead(f, pfad).ok()) return false;
+  return f.read(Optionssatz::Size) == satz.bytes();
+}
+
 }  // namespace
 
 bool opt_anlegen() {
@@ -63,7 +70,11 @@ bool opt_speichern(Passwortfeld passwort) {
   if (Optionen.int32(Optionssatz::Diagrammart) == 0) Optionen.setInt32(Optionssatz::Diagrammart, 1);
   const RecordFile datei = optionsdatei();
   bytes_aus_der_datei_uebernehmen(datei.path(), passwort);
-  return datei.rewrite(Optionen.bytes());
+  // Every start saves the options; a file that holds them already is not
+  // rewritten (nor is one far longer than its record copied for nothing).
+  if (haelt_schon(datei.path(), Optionen)) return true;
+  // Bytes behind the record are not ours to drop.
+  return datei.replaceFirst(Optionen);
 }
 
 QString Optionsdatei_Lesefehler(const QString& ordner) {

@@ -59,8 +59,10 @@ enum class Passwortfeld {
   Behalten,  // the file's password stays
   Entfernen  // the password settings removed it: Optionen's empty field is written
 };
-// Writes Optionen, with the watcher's settings as the file holds them now.
-// A stored start password is never dropped unless `passwort` says so.
+// Writes Optionen as the first record, with the watcher's settings as the
+// file holds them now; bytes behind the record stay. A stored start
+// password is never dropped unless `passwort` says so. A file whose first
+// record holds these bytes already is left untouched.
 bool opt_speichern(Passwortfeld passwort = Passwortfeld::Behalten);
 // Reads the file into Optionen and repairs it: the active house and flat
 // when their files still exist, the row height, the currency text and the

@@ -6,12 +6,14 @@
 
 #include "platform/core/files.h"
 #include "platform/widgets/messages.h"
+#include "platform/widgets/probelauf.h"
 #include "records/core/datenhaltung.h"
 #include "watcher/widgets/anzeigefenster.h"
 
 extern "C" Q_DECL_EXPORT int Fenster_zeigen(int* argc, char** argv, const QString& datenordner, const QDate& heute,
                                             const QList<waechter::Faelliges>& eintraege, const QStringList& unlesbar) {
   QApplication app(*argc, argv);
+  Probelauf_einrichten();
   // The settings dialog writes from here: its failures reach the user.
   files::setWriteErrorHandler([](const QString& text) { messages::error(text); });
   Datenordner = datenordner;

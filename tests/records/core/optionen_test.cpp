@@ -3,8 +3,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <functional>
 
 #include "records/core/datenhaltung.h"
@@ -132,6 +134,44 @@ TEST_F(OptionsTest, ShortFileKeepsItsBytes) {
   EXPECT_EQ(gelesen.text(Optionssatz::Waehrungstext), QStringLiteral("€"));
   EXPECT_EQ(gelesen.int32(Optionssatz::Diagrammart), 1);
   EXPECT_EQ(gelesen.int32(Optionssatz::Minusfarbe_Datenbild), 0);
+}
+
+// Bytes behind the record are no part of it, but they are not ours to drop.
+TEST_F(OptionsTest, SaveKeepsTheBytesBehindTheRecord) {
+  Optionssatz satz;
+  satz.setText(Optionssatz::Terminspalte_1, QStringLiteral("Ort"));
+  const QByteArray dahinter("von einem anderen Programm angehaengt");
+  writeFile(QStringLiteral("Domivo.opt"), satz.bytes() + dahinter);
+
+  opt_lesen();
+
+  const QByteArray datei = optionsFile();
+  ASSERT_EQ(datei.size(), 1076 + dahinter.size());
+  EXPECT_EQ(datei.mid(1076), dahinter);
+  Optionssatz gelesen;
+  gelesen.assign(datei);
+  EXPECT_EQ(gelesen.text(Optionssatz::Terminspalte_1), QStringLiteral("Ort"));
+  EXPECT_EQ(gelesen.int32(Optionssatz::Mehrwertsteuer), 19);
+}
+
+// Every start saves the options: an unchanged record is not written again.
+TEST_F(OptionsTest, SavingUnchangedOptionsLeavesTheFileUntouched) {
+  opt_lesen();
+  const QDateTime frueher = QDateTime::currentDateTime().addDays(-3);
+  {
+    QFile f(path(QStringLiteral("Domivo.opt")));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(frueher, QFileDevice::FileModificationTime));
+  }
+  ASSERT_TRUE(opt_speichern());
+  EXPECT_EQ(QFileInfo(path(QStringLiteral("Domivo.opt"))).lastModified().toSecsSinceEpoch(),
+            frueher.toSecsSinceEpoch());
+
+  Optionen.setInt32(Optionssatz::Zeilenhoehe, 30);
+  ASSERT_TRUE(opt_speichern());
+  Optionssatz gelesen;
+  gelesen.assign(optionsFile());
+  EXPECT_EQ(gelesen.int32(Optionssatz::Zeilenhoehe), 30);
 }
 
 // A file cut somewhere around the start password: what the login asks and
