@@ -42,7 +42,9 @@ TEST_F(DomivoStartprobe, NoDamageOfTheOptionsFilePassesTheStoredPassword) {
     const bool ohne_passwortfeld =
         e.art.schaden == Schaden::Leer || e.art.schaden == Schaden::Zufall ||
         (e.art.schaden == Schaden::Gekuerzt && e.art.laenge <= Optionssatz::Passworttext.offset);
-    if (!ohne_passwortfeld) EXPECT_FALSE(startproben::Hauptfenster_erreicht(e)) << e.ende.toStdString();
+    if (!ohne_passwortfeld) {
+      EXPECT_FALSE(startproben::Hauptfenster_erreicht(e)) << e.ende.toStdString();
+    }
   }
 }
 
