@@ -260,3 +260,11 @@ QString Suchjahr_Vorgabe() {
   if (Jahr_min.size() == 4 && Jahr_max.size() == 4 && Jahr_min <= Jahr_max) return Jahr_min;
   return Jahrtext;
 }
+
+bool Gemerktes_Objekt_aktivieren() {
+  if (Gemerktes_Objekt.isEmpty()) return false;
+  const bool geaendert = AktivesObjekt != Gemerktes_Objekt;
+  AktivesObjekt = Gemerktes_Objekt;
+  Gemerktes_Objekt.clear();
+  return geaendert;
+}

@@ -146,3 +146,7 @@ QString Suchjahr_Vorgabe();
 // Before the search dialog's pick-list fill: the booking count and the
 // years start from nothing, so that only the bookings read set them.
 void Suchlisten_vorbereiten();
+
+// The house saved in Gemerktes_Objekt active again, and Gemerktes_Objekt
+// emptied; true when the active house changed by it.
+bool Gemerktes_Objekt_aktivieren();

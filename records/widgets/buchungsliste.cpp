@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/core/cp1252.h"
@@ -47,6 +48,8 @@ const QString kKeineBuchungen = QStringLiteral("      Keine Daten vorhanden. \n 
 const QString kExportiert = QStringLiteral(" Die Daten wurden exportiert.  ");
 const QString kExportfilter = QStringLiteral("CSV-Dateien (*.csv)");
 const QString kHaustitel = QStringLiteral("Datensatz bearbeiten");
+const QString kKeineTreffer =
+    QStringLiteral(" Keine gesuchten Daten vorhanden.      \n                                        ");
 
 // Blanks and control characters off both ends, as the export wants them.
 QStringView beschnitten(QStringView text) {
@@ -275,6 +278,16 @@ std::array<Merkmal, kSpalten> merkmale(bool objektansicht) {
   return m;
 }
 
+// The search view reads every column as text but the record number and
+// the note.
+std::array<Merkmal, kSpalten> suchmerkmale() {
+  std::array<Merkmal, kSpalten> m{};
+  m.fill({alLinks, ' '});
+  m[0] = {alRechts, 'I'};
+  m[14] = {alZentriert, 'I'};
+  return m;
+}
+
 QStringList titel(bool objektansicht) {
   const auto b = [](int i) { return Beschriftungen.slot(i); };
   return {objektansicht ? QStringLiteral("Nr.") : QStringLiteral("Nr"),
@@ -495,6 +508,23 @@ void Tbearbeiten::Wohnung_oeffnen() {
   wohnung_ansehen();
 }
 
+void Tbearbeiten::Suche_oeffnen() {
+  Button1->setEnabled(false);
+  Ansichtsart = 1;
+  TFilterGrid& grid = *FilterGrid1;
+  grid.setDefaultRowHeight(Optionen.int32(Optionssatz::Zeilenhoehe));
+  setWindowTitle(kHaustitel);
+  grid.setFixedColor(Farbe(Farbsatz::Ausgabe_Kopfgrund));
+  grid.setColor(Farbe(Farbsatz::Ausgabe_Datengrund));
+  grid.setFontColor(Farbe(Farbsatz::Ausgabe_Datenschrift));
+  grid.setSelectRowColor(Farbe(Farbsatz::Auswahlzeile_Grund));
+  Hintergrund_setzen(this, Rollenfarbe(Farbsatz::Umrandung));
+  // The table font of the screen's block and the gradient settings of the
+  // colour record.
+  Tabellenschrift_und_Stil(grid, Schriftblock(Hauptfenster()));
+  daten_suchen();
+}
+
 // --- filling ------------------------------------------------------------------------
 
 void Tbearbeiten::daten_ansehen() {
@@ -514,9 +544,26 @@ void Tbearbeiten::wohnung_ansehen() {
   activateWindow();
 }
 
+void Tbearbeiten::daten_suchen() {
+  suche_ = Aktuelles_Suchkriterium();
+  const int gefunden = fuellen(Ansicht::Suche, AktivesObjekt, AktiveWohnung);
+  const QString luecken =
+      Suchluecken_Text(uebergangen_, unlesbar_ ? QStringList{QFileInfo(dateipfad_).fileName()} : QStringList{});
+  if (gefunden == 0) {
+    messages::information(kKeineTreffer);
+    if (!luecken.isEmpty()) messages::hint(luecken);
+    Datenbild_wieder_zeigen();
+    return;
+  }
+  showMaximized();
+  raise();
+  activateWindow();
+  if (!luecken.isEmpty()) messages::hint(luecken);
+}
+
 void Tbearbeiten::Aktiv_gewechselt() {
   if (!gefuellt_ || !isVisible()) return;
-  const bool objektansicht = ansicht_ == Ansicht::Objekt;
+  const bool objektansicht = ansicht_ != Ansicht::Wohnung;
   if (haus_ == AktivesObjekt && (objektansicht || wohnung_ == AktiveWohnung)) return;
   if (AktivesObjekt.isEmpty() || (!objektansicht && AktiveWohnung.isEmpty())) {
     hide();
@@ -556,9 +603,19 @@ int Tbearbeiten::fuellen(Ansicht ansicht, const QString& haus, const QString& wo
   const RecordScan scan(dateipfad_, Objektsatz::Size);
   auto zeilen = std::make_shared<Buchungszeilen>(objektansicht, Optionen.text(Optionssatz::Waehrungstext),
                                                  objektansicht ? scan.count() : 0);
+  std::optional<Buchungssuche> suche;
+  if (ansicht == Ansicht::Suche) suche.emplace(suche_);
+  uebergangen_ = 0;
+  unlesbar_ = scan.unreadable();
   for (qint64 i = 0; i < scan.count(); ++i) {
     const char* satz = scan.record(i);
-    if (!objektansicht && readText(satz, Objektsatz::Wohnung) != wohnung) continue;
+    if (suche) {
+      const Suchpruefung p = suche->pruefen(satz);
+      if (p == Suchpruefung::Datum_ungueltig) ++uebergangen_;
+      if (p != Suchpruefung::Treffer) continue;
+    } else if (!objektansicht && readText(satz, Objektsatz::Wohnung) != wohnung) {
+      continue;
+    }
     zeilen->hinzufuegen(qint32(i + 1), satz);
   }
   const int gefunden = zeilen->anzahl();
@@ -589,7 +646,8 @@ int Tbearbeiten::fuellen(Ansicht ansicht, const QString& haus, const QString& wo
 }
 
 void Tbearbeiten::Spalten_gestalten(Ansicht ansicht) {
-  const std::array<Merkmal, kSpalten> m = merkmale(ansicht == Ansicht::Objekt);
+  const std::array<Merkmal, kSpalten> m =
+      ansicht == Ansicht::Suche ? suchmerkmale() : merkmale(ansicht == Ansicht::Objekt);
   for (int c = 0; c < kSpalten; ++c) NewColFeatures1(*FilterGrid1, c, m[size_t(c)].ausrichtung, m[size_t(c)].typ);
 }
 
