@@ -198,25 +198,35 @@ Objekttreffer vorbereiten(const QString& objekt) {
   return t;
 }
 
-// Reads the file once; safe on any thread.
+void pruefen_und_aufnehmen(Objekttreffer& t, Buchungssuche& suche, const char* satz, qint64 nummer) {
+  switch (suche.pruefen(satz)) {
+    case Suchpruefung::Treffer: t.treffer.aufnehmen(qint32(nummer), satz); break;
+    case Suchpruefung::Datum_ungueltig: ++t.uebergangen; break;
+    case Suchpruefung::Nein: break;
+  }
+}
+
+// Reads the file once, block by block into a buffer of its own: safe on
+// any thread, and threads do not wait on one another's mappings.
 void durchsuchen(Objekttreffer& t, Buchungssuche suche) {
   if (t.pfad.isEmpty()) return;
   RecordBlocks scan(t.pfad, Objektsatz::Size);
   if (!scan.exists()) return;
   const char* block = nullptr;
   qint64 nummer = 0;
-  for (qint64 n; (n = scan.next(block)) > 0;) {
-    for (qint64 i = 0; i < n; ++i) {
-      const char* satz = block + i * Objektsatz::Size;
-      ++nummer;
-      switch (suche.pruefen(satz)) {
-        case Suchpruefung::Treffer: t.treffer.aufnehmen(qint32(nummer), satz); break;
-        case Suchpruefung::Datum_ungueltig: ++t.uebergangen; break;
-        case Suchpruefung::Nein: break;
-      }
-    }
-  }
+  for (qint64 n; (n = scan.next(block)) > 0;)
+    for (qint64 i = 0; i < n; ++i) pruefen_und_aufnehmen(t, suche, block + i * Objektsatz::Size, ++nummer);
   t.saetze = nummer;
+  t.unlesbar = scan.unreadable();
+}
+
+// One file alone: mapped, the cheapest read on one thread.
+void abbild_durchsuchen(Objekttreffer& t, Buchungssuche suche) {
+  if (t.pfad.isEmpty()) return;
+  const RecordScan scan(t.pfad, Objektsatz::Size);
+  if (!scan.exists()) return;
+  for (qint64 i = 0; i < scan.count(); ++i) pruefen_und_aufnehmen(t, suche, scan.record(i), i + 1);
+  t.saetze = scan.count();
   t.unlesbar = scan.unreadable();
 }
 
@@ -224,7 +234,7 @@ void durchsuchen(Objekttreffer& t, Buchungssuche suche) {
 
 Objekttreffer Objekt_durchsuchen(const QString& objekt, const Suchkriterium& kriterium) {
   Objekttreffer t = vorbereiten(objekt);
-  durchsuchen(t, Buchungssuche(kriterium));
+  abbild_durchsuchen(t, Buchungssuche(kriterium));
   return t;
 }
 
@@ -233,6 +243,10 @@ std::vector<Objekttreffer> Objekte_durchsuchen(const QStringList& objekte, const
   alle.reserve(size_t(objekte.size()));
   for (const QString& objekt : objekte) alle.push_back(vorbereiten(objekt));
   const Buchungssuche suche(kriterium);
+  if (alle.size() == 1) {
+    abbild_durchsuchen(alle.front(), suche);
+    return alle;
+  }
   parallel::run(int(alle.size()), [&](int h) { durchsuchen(alle[size_t(h)], suche); });
   return alle;
 }

@@ -182,6 +182,7 @@ TForm9::TForm9(QWidget* parent) : QDialog(parent) {
   connect(Button2, &QPushButton::clicked, this, &TForm9::Button2Click);
   connect(Button3, &QPushButton::clicked, this, &TForm9::Button3Click);
 
+  Liste_zeigen(1);
   Form9 = this;
   FormCreate();
 }
