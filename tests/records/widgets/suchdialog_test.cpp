@@ -393,3 +393,81 @@ TEST_F(SearchDialogTest, HitsOfAllHousesFollowAWriteToAHouseFile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SearchDialogTest, BearbeitenOpensTheBookingOfTheRowShownAfterASort) {
+  struct Fall {
+    const char* name;
+    int suchart;
+    int spalte;  // sorted by, ascending
+    int zeile;   // data row chosen
+    QString haus;
+    QString bezeichnung;
+    qint32 nummer;
+  };
+  const Fall faelle[] = {
+      {"active house, by Bezeichnung", 1, 3, 2, QStringLiteral("B"), QStringLiteral("Hausmeister"), 4},
+      {"all houses, by Bezeichnung", 2, 4, 3, QStringLiteral("C"), QStringLiteral("HAUS"), 1},
+      {"all houses, by number", 2, 0, 4, QStringLiteral("B"), QStringLiteral("Hausmeister"), 4},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    suchen(f.suchart, {3, QStringLiteral("haus")});
+    TFilterGrid& g = f.suchart == 1 ? *liste_->FilterGrid1 : *such_->FilterGrid1;
+    g.sortBy(f.spalte, sdAufsteigend);
+    g.setRow(f.zeile);
+    QString aktiv;
+    QString gezeigt;
+    Im_Dialog(*aendern_, [&] {
+      aktiv = AktivesObjekt;
+      gezeigt = aendern_->EBezeichnung->text();
+      aendern_->Button2->click();
+    });
+    if (f.suchart == 1) {
+      liste_->FilterGrid1Click();
+      liste_->Button1Click();
+    } else {
+      such_->FilterGrid1Click();
+      such_->Button1Click();
+    }
+    EXPECT_EQ(aktiv, f.haus);
+    EXPECT_EQ(gezeigt, f.bezeichnung);
+    EXPECT_EQ(Satznummer, f.nummer);
+    wie_vorher();
+  }
+}
+
+TEST_F(SearchDialogTest, TheHitsOfAllHousesAreExportedWithTheirHouse) {
+  suchen(2, {5, QStringLiteral("12,50"), 2});
+  ASSERT_EQ(such_->Trefferzahl(), 2);
+  const QString ziel = path(QStringLiteral("treffer"));
+  such_->Exportdatei_waehlen = [&](const QString&) { return ziel; };
+  answerer_.shown.clear();
+  such_->Button4Click();
+  EXPECT_EQ(meldungen(), QStringList{QStringLiteral(" Die Daten wurden exportiert.  ")});
+  const QList<QByteArray> zeilen = readFile(QStringLiteral("treffer.csv")).split('\n');
+  ASSERT_EQ(zeilen.size(), 4);  // three lines, each ended by CR LF
+  EXPECT_TRUE(zeilen[0].startsWith("Objekt#Wohnung#Rubrik#Bezeichnung#Gezahlt an#Betrag#"));
+  EXPECT_TRUE(zeilen[0].endsWith("Temin#Vorlauf#Sonstiges#Hersteller#Kundendienst#\r"));
+  EXPECT_TRUE(zeilen[1].startsWith("A.kvd#OG#Garten#Keller#"));
+  EXPECT_TRUE(zeilen[2].startsWith("B.kvd#OG#Garten#"));
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(zeilen[i].count('#'), 14);
+  such_->Button2->click();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SearchDialogTest, OpenHitsFollowTheActiveHouseWithTheSameCriterion) {
+  suchen(1, {3, QStringLiteral("haus")});
+  ASSERT_EQ(spalte(*liste_->FilterGrid1, 0), (QStringList{"2", "4"}));
+  AktivesObjekt = QStringLiteral("C");
+  liste_->Aktiv_gewechselt();
+  EXPECT_EQ(spalte(*liste_->FilterGrid1, 0), QStringList{"1"});
+  EXPECT_EQ(spalte(*liste_->FilterGrid1, 3), QStringList{"HAUS"});
+  AktivesObjekt = QStringLiteral("B");
+}
+
+}  // namespace
