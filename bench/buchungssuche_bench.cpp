@@ -70,8 +70,7 @@ bool anlegen() {
   for (const QString& o : {haeuser(), einzeln(), treffer()})
     if (!QDir().mkpath(o)) return false;
   for (int h = 1; h <= kHaeuser; ++h)
-    if (!hausAnlegen(haeuser() + QStringLiteral("Haus %1.kvd").arg(h, 2, 10, QLatin1Char('0')), kJeHaus))
-      return false;
+    if (!hausAnlegen(haeuser() + QStringLiteral("Haus %1.kvd").arg(h, 2, 10, QLatin1Char('0')), kJeHaus)) return false;
   for (const int n : {1'000, 100'000})
     if (!hausAnlegen(einzeln() + hausname(n) + QStringLiteral(".kvd"), n)) return false;
   return hausAnlegen(treffer() + QStringLiteral("Treffer.kvd"), kTrefferhaus);
@@ -177,8 +176,7 @@ void gitter_messen(benchmark::State& state, Zeigen zeigen, int (*zeilen)(Fenster
 
 void BM_Suchansicht(benchmark::State& state) {
   gitter_messen<Tbearbeiten>(
-      state, [](Tbearbeiten& l) { l.Suche_oeffnen(); },
-      [](Tbearbeiten& l) { return l.FilterGrid1->RowCount() - 1; });
+      state, [](Tbearbeiten& l) { l.Suche_oeffnen(); }, [](Tbearbeiten& l) { return l.FilterGrid1->RowCount() - 1; });
 }
 
 void BM_Alle_Objekte(benchmark::State& state) {
