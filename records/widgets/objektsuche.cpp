@@ -389,7 +389,11 @@ void Tobj_such::Button4Click() {
   if (!(gewaehlt > QStringLiteral(" "))) return;
   QSaveFile datei(Exportname(gewaehlt));
   if (!files::openRewrite(datei)) return;
-  datei.write(Exportdaten(*FilterGrid1));
+  int fehler = 0;
+  if (!files::writeAll(datei, Exportdaten(*FilterGrid1), &fehler)) {
+    files::failRewrite(datei, fehler);
+    return;
+  }
   if (!files::commitRewrite(datei)) return;
   messages::information(kExportiert);
 }

@@ -30,6 +30,7 @@
 #include "records/widgets/buchungsliste.h"
 #include "records/widgets/objektsuche.h"
 #include "tests/support/dialog_test.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/sane_konfiguration.h"
 
 namespace {
@@ -453,6 +454,19 @@ TEST_F(SearchDialogTest, TheHitsOfAllHousesAreExportedWithTheirHouse) {
   EXPECT_TRUE(zeilen[1].startsWith("A.kvd#OG#Garten#Keller#"));
   EXPECT_TRUE(zeilen[2].startsWith("B.kvd#OG#Garten#"));
   for (int i = 0; i < 3; ++i) EXPECT_EQ(zeilen[i].count('#'), 14);
+
+  // A full disk: reported, no confirmation, and no partial file.
+  answerer_.shown.clear();
+  const QString voll = path(QStringLiteral("voll.csv"));
+  such_->Exportdatei_waehlen = [&](const QString&) { return voll; };
+  {
+    FileSizeLimit grenze(40);
+    ASSERT_TRUE(grenze.ok());
+    such_->Button4Click();
+  }
+  EXPECT_EQ(writeErrors_.size(), 1);
+  EXPECT_TRUE(meldungen().isEmpty());
+  EXPECT_FALSE(QFile::exists(voll));
   such_->Button2->click();
 }
 
