@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/core/cp1252.h"
@@ -48,6 +49,8 @@ const QString kKeineBuchungen = QStringLiteral("      Keine Daten vorhanden. \n 
 const QString kExportiert = QStringLiteral(" Die Daten wurden exportiert.  ");
 const QString kExportfilter = QStringLiteral("CSV-Dateien (*.csv)");
 const QString kHaustitel = QStringLiteral("Datensatz bearbeiten");
+const QString kKeineTreffer =
+    QStringLiteral(" Keine gesuchten Daten vorhanden.      \n                                        ");
 
 // Blanks and control characters off both ends, as the export wants them.
 QStringView beschnitten(QStringView text) {
@@ -276,8 +279,9 @@ std::array<Merkmal, kSpalten> merkmale(bool objektansicht) {
   return m;
 }
 
-// The Rubrik view keeps every column but the number and the note as text.
-std::array<Merkmal, kSpalten> merkmale_auswahl() {
+// The Rubrik and search views read every column as text but the record
+// number and the note.
+std::array<Merkmal, kSpalten> textmerkmale() {
   std::array<Merkmal, kSpalten> m{};
   m.fill({alLinks, ' '});
   m[0] = {alRechts, 'I'};
@@ -519,6 +523,17 @@ void Tbearbeiten::Tabelle_einrichten() {
   Tabellenschrift_und_Stil(grid, Schriftblock(Hauptfenster()));
 }
 
+void Tbearbeiten::Suche_oeffnen() {
+  Button1->setEnabled(false);
+  Ansichtsart = 1;
+  setWindowTitle(kHaustitel);
+  Hintergrund_setzen(this, Rollenfarbe(Farbsatz::Umrandung));
+  // The table font of the screen's block and the gradient settings of the
+  // colour record.
+  Tabelle_einrichten();
+  daten_suchen();
+}
+
 // --- filling ------------------------------------------------------------------------
 
 void Tbearbeiten::daten_ansehen() {
@@ -551,6 +566,23 @@ void Tbearbeiten::rubrik_ansehen() {
   showMaximized();
   raise();
   activateWindow();
+}
+
+void Tbearbeiten::daten_suchen() {
+  suche_ = Aktuelles_Suchkriterium();
+  const int gefunden = fuellen(Ansicht::Suche, AktivesObjekt, AktiveWohnung);
+  const QString luecken =
+      Suchluecken_Text(uebergangen_, unlesbar_ ? QStringList{QFileInfo(dateipfad_).fileName()} : QStringList{});
+  if (gefunden == 0) {
+    messages::information(kKeineTreffer);
+    if (!luecken.isEmpty()) messages::hint(luecken);
+    Datenbild_wieder_zeigen();
+    return;
+  }
+  showMaximized();
+  raise();
+  activateWindow();
+  if (!luecken.isEmpty()) messages::hint(luecken);
 }
 
 void Tbearbeiten::Aktiv_gewechselt() {
@@ -596,10 +628,21 @@ int Tbearbeiten::fuellen(Ansicht ansicht, const QString& haus, const QString& wo
   const RecordScan scan(dateipfad_, Objektsatz::Size);
   auto zeilen = std::make_shared<Buchungszeilen>(objektansicht, Optionen.text(Optionssatz::Waehrungstext),
                                                  objektansicht ? scan.count() : 0);
+  std::optional<Buchungssuche> suche;
+  if (ansicht == Ansicht::Suche) suche.emplace(suche_);
+  uebergangen_ = 0;
+  unlesbar_ = scan.unreadable();
   for (qint64 i = 0; i < scan.count(); ++i) {
     const char* satz = scan.record(i);
-    if (ansicht == Ansicht::Wohnung && readText(satz, Objektsatz::Wohnung) != wohnung) continue;
-    if (ansicht == Ansicht::Rubrik && readText(satz, Objektsatz::Rubrik) != kriterium_) continue;
+    if (suche) {
+      const Suchpruefung p = suche->pruefen(satz);
+      if (p == Suchpruefung::Datum_ungueltig) ++uebergangen_;
+      if (p != Suchpruefung::Treffer) continue;
+    } else if (ansicht == Ansicht::Wohnung && readText(satz, Objektsatz::Wohnung) != wohnung) {
+      continue;
+    } else if (ansicht == Ansicht::Rubrik && readText(satz, Objektsatz::Rubrik) != kriterium_) {
+      continue;
+    }
     zeilen->hinzufuegen(qint32(i + 1), satz);
   }
   const int gefunden = zeilen->anzahl();
@@ -631,7 +674,7 @@ int Tbearbeiten::fuellen(Ansicht ansicht, const QString& haus, const QString& wo
 
 void Tbearbeiten::Spalten_gestalten(Ansicht ansicht) {
   const std::array<Merkmal, kSpalten> m =
-      ansicht == Ansicht::Rubrik ? merkmale_auswahl() : merkmale(ansicht == Ansicht::Objekt);
+      ansicht == Ansicht::Rubrik || ansicht == Ansicht::Suche ? textmerkmale() : merkmale(ansicht == Ansicht::Objekt);
   for (int c = 0; c < kSpalten; ++c) NewColFeatures1(*FilterGrid1, c, m[size_t(c)].ausrichtung, m[size_t(c)].typ);
 }
 

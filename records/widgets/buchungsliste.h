@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "platform/widgets/filter_grid.h"
+#include "records/core/buchungssuche.h"
 
 class QFrame;
 class QMenu;
@@ -68,6 +69,10 @@ class Tbearbeiten : public QWidget {
   // record, titled with caption 1 + " ansehen/bearbeiten", with the
   // bookings of the Rubrik Kriterium.
   void Rubrik_oeffnen();
+  // "Suchen >>" of the search in the active house: the list in the colours
+  // of the colour record with the hits of the criterion the search dialog
+  // left (daten_suchen).
+  void Suche_oeffnen();
 
   // Every booking of AktivesObjekt; sorted by the unit-term column. The
   // caller shows the window.
@@ -79,6 +84,11 @@ class Tbearbeiten : public QWidget {
   // shows the window when there is one, otherwise says so and brings the
   // data screen back.
   void rubrik_ansehen();
+  // The hits of the search criterion (Aktuelles_Suchkriterium) in
+  // AktivesObjekt, in file order; shows the window when there is one,
+  // otherwise says so and brings the data screen back. Satznummer stays.
+  // Bookings left out for a date that does not convert are reported.
+  void daten_suchen();
   // After the active house or flat changed: an open list follows the
   // active house (in the flat view the active flat) and closes when there
   // is none; its rows would otherwise name records of another file than
@@ -116,7 +126,7 @@ class Tbearbeiten : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  enum class Ansicht { Objekt, Wohnung, Rubrik };
+  enum class Ansicht { Objekt, Wohnung, Rubrik, Suche };
   // Fills the grid with the bookings of `haus` (of `wohnung` in the flat
   // view, of kriterium_ in the Rubrik view); the number of rows found.
   int fuellen(Ansicht ansicht, const QString& haus, const QString& wohnung);
@@ -137,6 +147,9 @@ class Tbearbeiten : public QWidget {
   int zeilen_ = 0;  // bookings the rows show
   bool auffrischen_geplant_ = false;
   bool zum_aendern_ = false;  // closed by "Bearbeiten >>"
+  Suchkriterium suche_;       // the criterion of the search view
+  qint64 uebergangen_ = 0;    // bookings the search view left out for their date
+  bool unlesbar_ = false;     // the booking file could not be read
   QColor auswahlschrift_;
 };
 

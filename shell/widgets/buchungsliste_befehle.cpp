@@ -1,10 +1,11 @@
 // The main window's commands that open the booking list of the house, of
-// the active flat and of one Rubrik.
+// the active flat and of one Rubrik, and the booking search.
 #include "platform/widgets/messages.h"
 #include "records/core/beschriftung.h"
 #include "records/core/datenhaltung.h"
 #include "records/widgets/buchungsliste.h"
 #include "records/widgets/listenwahl.h"
+#include "records/widgets/suchdialog.h"
 #include "shell/widgets/befehlstexte.h"
 #include "shell/widgets/hauptfenster.h"
 
@@ -48,4 +49,17 @@ void TForm1::Rubrikbearbeiten1Click() {
   Befehl_vorbereiten(true);
   if (!BtnRightDlg2) return Datenbild_wieder_zeigen();
   BtnRightDlg2->Oeffnen(1);
+}
+
+// The search dialog presets itself, fills its pick lists (of the active
+// house, or of every house) and brings the house that was active before
+// back on every way out.
+void TForm1::Objektsuchen1Click() {
+  if (!Form9) return Datenbild_wieder_zeigen();
+  Form9->Oeffnen(1);
+}
+
+void TForm1::DateninallenObjektensuchen1Click() {
+  if (!Form9) return Datenbild_wieder_zeigen();
+  Form9->Oeffnen(2);
 }

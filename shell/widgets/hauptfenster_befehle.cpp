@@ -10,8 +10,6 @@ void TForm1::FarbenSchrifteneinstellen1Click() {}
 void TForm1::Info1Click() {}
 
 // Booking, search and chart commands.
-void TForm1::Objektsuchen1Click() {}
-void TForm1::DateninallenObjektensuchen1Click() {}
 void TForm1::Kosten1Click() {}
 void TForm1::Eingabefeldbeschriftungndern1Click() {}
 

@@ -20,6 +20,8 @@
 #include "records/widgets/objekt_anlegen.h"
 #include "records/widgets/objekt_stammdaten.h"
 #include "records/widgets/objekt_wechseln.h"
+#include "records/widgets/objektsuche.h"
+#include "records/widgets/suchdialog.h"
 #include "records/widgets/wohnung_stammdaten.h"
 #include "shell/widgets/datensicherung.h"
 #include "shell/widgets/hauptfenster.h"
@@ -95,6 +97,8 @@ int Hauptprogramm(QApplication& app, const QString& datenordner, bool hauptschle
   Tbearbeiten buchungsliste;
   TForm13 buchungsaenderung(&hauptfenster);
   TBtnRightDlg2 listenwahl(&hauptfenster);
+  TForm9 buchungssuche(&hauptfenster);
+  Tobj_such objektsuche(&hauptfenster);
   TAnlegen objektanlage(&hauptfenster);
   TWechseln objektwahl(&hauptfenster);
   Tstammd objektstammdaten(&hauptfenster);

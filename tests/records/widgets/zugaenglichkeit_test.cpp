@@ -18,6 +18,8 @@
 #include "records/widgets/objekt_stammdaten.h"
 #include "records/widgets/objekt_umbenennen.h"
 #include "records/widgets/objekt_wechseln.h"
+#include "records/widgets/objektsuche.h"
+#include "records/widgets/suchdialog.h"
 #include "records/widgets/wohnung_stammdaten.h"
 #include "records/widgets/wohnung_wahl.h"
 #include "tests/support/dialog_test.h"
@@ -58,6 +60,12 @@ INSTANTIATE_TEST_SUITE_P(Fenster, RecordWindowNames,
                                                           d.Vorbereiten();
                                                         }),
                                            Bau<Tbearbeiten>("Tbearbeiten", [](Tbearbeiten& l) { l.daten_ansehen(); }),
+                                           Bau<TForm9>("TForm9",
+                                                       [](TForm9& d) {
+                                                         Im_Dialog(d, [&d] { d.Button2Click(); });
+                                                         d.Oeffnen(1);
+                                                       }),
+                                           Bau<Tobj_such>("Tobj_such", [](Tobj_such& s) { s.Suche_oeffnen(); }),
                                            Bau<TBild>("TBild"), Bau<Tstammd>("Tstammd"), Bau<TAnlegen>("TAnlegen"),
                                            Bau<TWechseln>("TWechseln", [](TWechseln& d) { d.Vorbereiten(); }),
                                            Bau<TForm23>("TForm23", [](TForm23& d) { d.Vorbereiten(); }),

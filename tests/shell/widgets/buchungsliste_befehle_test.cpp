@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QTest>
@@ -16,6 +17,8 @@
 #include "records/widgets/buchung_aendern.h"
 #include "records/widgets/buchungsliste.h"
 #include "records/widgets/listenwahl.h"
+#include "records/widgets/objektsuche.h"
+#include "records/widgets/suchdialog.h"
 #include "shell/widgets/hauptfenster.h"
 #include "tests/support/dialog_test.h"
 #include "tests/support/sane_konfiguration.h"
@@ -230,6 +233,45 @@ TEST_F(ListCommandTest, RubrikChooserOpensTheChosenRubriksBookings) {
   EXPECT_EQ(texte(), QStringList{"      Keine Daten vorhanden.      \n                                        "});
   EXPECT_FALSE(wahl.isVisible());
   EXPECT_TRUE(datenbild());
+}
+
+// Both search commands open the search dialog in their kind; the search
+// over all houses finds the hits of every house and, however it is left,
+// the house active before is active again, in the title and the status
+// line of the real main window.
+TEST_F(ListCommandTest, SearchCommandsOpenTheDialogAndLeaveTheActiveHouse) {
+  TForm9 suche(fenster_.get());
+  Tobj_such treffer(fenster_.get());
+  buchungen(QStringLiteral("Altbau"), {"EG", "OG"});
+  buchungen(QStringLiteral("Neubau"), {"DG"});
+  AktivesObjekt = QStringLiteral("Neubau");
+  fenster_->Titel_setzen();
+  const QString titel = fenster_->windowTitle();
+  const QString status = fenster_->StatusBar1_Panels[0]->text();
+
+  QString dialogtitel;
+  Im_Dialog(suche, [&] {
+    dialogtitel = suche.windowTitle();
+    suche.Button2->click();
+  });
+  fenster_->Objektsuchen1Click();
+  EXPECT_EQ(dialogtitel, QStringLiteral("Daten im aktuellen Objekt suchen"));
+  EXPECT_TRUE(datenbild());
+
+  int hits = -1;
+  Im_Dialog(suche, [&] {
+    dialogtitel = suche.windowTitle();
+    suche.Edit1->setText(QStringLiteral("EG"));
+    suche.Button1->click();
+    hits = treffer.Trefferzahl();
+    treffer.close();
+  });
+  fenster_->DateninallenObjektensuchen1Click();
+  EXPECT_EQ(dialogtitel, QStringLiteral("Daten in allen Objekten suchen"));
+  EXPECT_EQ(hits, 1);
+  EXPECT_EQ(AktivesObjekt, QStringLiteral("Neubau"));
+  EXPECT_EQ(fenster_->windowTitle(), titel);
+  EXPECT_EQ(fenster_->StatusBar1_Panels[0]->text(), status);
 }
 
 TEST_F(ListCommandTest, TableStyleFollowsTheColourRecord) {
