@@ -292,9 +292,10 @@ QString Bytewerte::text(qsizetype i) const {
 namespace {
 
 // The values of sorted sources in German order, each key once in the
-// spelling of the first source that has it. A long merge is cut into
-// ranges of keys that run side by side: equal keys never straddle two
-// ranges, so each range decides its keys alone.
+// spelling of the first source that has it. The merge is cut into ranges
+// of keys that run side by side: equal keys never straddle two ranges, so
+// each range decides its keys alone; the texts are then made side by side,
+// each into its place of the list.
 QStringList geordnet_vereinen(std::span<const Bytewerte* const> teile) {
   qsizetype gesamt = 0;
   size_t groesster = 0;
@@ -303,38 +304,38 @@ QStringList geordnet_vereinen(std::span<const Bytewerte* const> teile) {
     if (teile[t]->size() > teile[groesster]->size()) groesster = t;
   }
   const Bytewerte& gross = *teile[groesster];
-  const int bereiche = int(std::clamp<qsizetype>(gesamt / 8192 + 1, 1, std::max<qsizetype>(gross.size(), 1)));
-  std::vector<std::vector<qsizetype>> grenzen(teile.size(), std::vector<qsizetype>(size_t(bereiche) + 1));
-  for (size_t t = 0; t < teile.size(); ++t) {
-    const Bytewerte& teil = *teile[t];
-    grenzen[t][size_t(bereiche)] = teil.size();
-    for (int k = 1; k < bereiche; ++k) {
-      const Bytewerte::Eintrag& teiler = gross.eintrag(k * gross.size() / bereiche);
-      qsizetype unten = 0, oben = teil.size();  // the first entry not before the divider
-      while (unten < oben) {
-        const qsizetype mitte = unten + (oben - unten) / 2;
-        if (bytevergleich(teil, teil.eintrag(mitte), gross, teiler) < 0)
-          unten = mitte + 1;
-        else
-          oben = mitte;
-      }
-      grenzen[t][size_t(k)] = unten;
+  // Small ranges keep the threads evenly busy.
+  const int bereiche = int(std::clamp<qsizetype>(gesamt / 2048 + 1, 1, std::max<qsizetype>(gross.size(), 1)));
+  // The first entry of `teil` not before the k-th divider.
+  const auto grenze = [&](const Bytewerte& teil, int k) -> qsizetype {
+    if (k <= 0) return 0;
+    if (k >= bereiche) return teil.size();
+    const Bytewerte::Eintrag& teiler = gross.eintrag(k * gross.size() / bereiche);
+    qsizetype unten = 0, oben = teil.size();
+    while (unten < oben) {
+      const qsizetype mitte = unten + (oben - unten) / 2;
+      if (bytevergleich(teil, teil.eintrag(mitte), gross, teiler) < 0)
+        unten = mitte + 1;
+      else
+        oben = mitte;
     }
-  }
-  std::vector<QStringList> stuecke(static_cast<size_t>(bereiche));
+    return unten;
+  };
+  struct Stelle {
+    quint32 teil;
+    quint32 index;
+  };
+  std::vector<std::vector<Stelle>> eindeutig(static_cast<size_t>(bereiche));
   parallel::run(bereiche, [&](int k) {
-    struct Stelle {
-      quint32 teil;
-      quint32 index;
-    };
     // Each source's stretch is in order already: the stretches, one behind
     // the other in the order of the sources, are merged in pairs, which
     // keeps the earlier source first among equal keys.
     std::vector<Stelle> stellen, puffer;
     std::vector<size_t> laeufe{0};
     for (size_t t = 0; t < teile.size(); ++t) {
-      for (qsizetype i = grenzen[t][size_t(k)]; i < grenzen[t][size_t(k) + 1]; ++i)
-        stellen.push_back({quint32(t), quint32(i)});
+      const Bytewerte& teil = *teile[t];
+      const qsizetype bis = grenze(teil, k + 1);
+      for (qsizetype i = grenze(teil, k); i < bis; ++i) stellen.push_back({quint32(t), quint32(i)});
       if (stellen.size() > laeufe.back()) laeufe.push_back(stellen.size());
     }
     const auto vor = [&](const Stelle& a, const Stelle& b) {
@@ -354,22 +355,26 @@ QStringList geordnet_vereinen(std::span<const Bytewerte* const> teile) {
       stellen.swap(puffer);
       laeufe.swap(naechste);
     }
-    QStringList& stueck = stuecke[size_t(k)];
-    stueck.reserve(qsizetype(stellen.size()));
+    std::vector<Stelle>& behalten = eindeutig[size_t(k)];
+    behalten.reserve(stellen.size());
     std::string_view voriger;
-    bool erster = true;
     for (const Stelle& s : stellen) {
       const Bytewerte& teil = *teile[s.teil];
       const std::string_view schluessel = teil.schluessel(teil.eintrag(s.index));
-      if (!erster && schluessel == voriger) continue;
-      erster = false;
+      if (!behalten.empty() && schluessel == voriger) continue;
       voriger = schluessel;
-      stueck.append(teil.text(s.index));
+      behalten.push_back(s);
     }
   });
+  std::vector<qsizetype> anfang(eindeutig.size() + 1, 0);
+  for (size_t k = 0; k < eindeutig.size(); ++k) anfang[k + 1] = anfang[k] + qsizetype(eindeutig[k].size());
   QStringList werte;
-  werte.reserve(gesamt);
-  for (QStringList& stueck : stuecke) werte.append(std::move(stueck));
+  werte.resize(anfang.back());
+  QString* ziel = werte.data();  // detached once here, written apart by each range
+  parallel::run(bereiche, [&](int k) {
+    qsizetype i = anfang[size_t(k)];
+    for (const Stelle& s : eindeutig[size_t(k)]) ziel[i++] = teile[s.teil]->text(s.index);
+  });
   return werte;
 }
 
