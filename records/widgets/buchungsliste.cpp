@@ -46,11 +46,7 @@ constexpr int kSpalten = 15;
 const QString kKeineDaten =
     QStringLiteral("      Keine Daten vorhanden.      \n                                        ");
 const QString kKeineBuchungen = QStringLiteral("      Keine Daten vorhanden. \n  Bitte geben Sie Ihre Daten ein. ");
-const QString kExportiert = QStringLiteral(" Die Daten wurden exportiert.  ");
-const QString kExportfilter = QStringLiteral("CSV-Dateien (*.csv)");
 const QString kHaustitel = QStringLiteral("Datensatz bearbeiten");
-const QString kKeineTreffer =
-    QStringLiteral(" Keine gesuchten Daten vorhanden.      \n                                        ");
 
 // Blanks and control characters off both ends, as the export wants them.
 QStringView beschnitten(QStringView text) {
@@ -541,16 +537,22 @@ void Tbearbeiten::daten_ansehen() {
   fuellen(Ansicht::Objekt, AktivesObjekt, AktiveWohnung);
 }
 
-void Tbearbeiten::wohnung_ansehen() {
-  Satznummer = 0;
-  if (fuellen(Ansicht::Wohnung, AktivesObjekt, AktiveWohnung) == 0) {
-    messages::information(kKeineDaten);
+void Treffer_zeigen(QWidget& fenster, int gefunden, const QString& keine, const QString& luecken) {
+  if (gefunden == 0) {
+    messages::information(keine);
+    if (!luecken.isEmpty()) messages::hint(luecken);
     Datenbild_wieder_zeigen();
     return;
   }
-  showMaximized();
-  raise();
-  activateWindow();
+  fenster.showMaximized();
+  fenster.raise();
+  fenster.activateWindow();
+  if (!luecken.isEmpty()) messages::hint(luecken);
+}
+
+void Tbearbeiten::wohnung_ansehen() {
+  Satznummer = 0;
+  Treffer_zeigen(*this, fuellen(Ansicht::Wohnung, AktivesObjekt, AktiveWohnung), kKeineDaten);
 }
 
 void Tbearbeiten::rubrik_ansehen() {
@@ -558,14 +560,7 @@ void Tbearbeiten::rubrik_ansehen() {
   Satznummer = 0;
   // The gradients of the colour record; the font stays as the opener set it.
   Tabellenschrift_und_Stil(*FilterGrid1, -1);
-  if (fuellen(Ansicht::Rubrik, AktivesObjekt, AktiveWohnung) == 0) {
-    messages::information(kKeineDaten);
-    Datenbild_wieder_zeigen();
-    return;
-  }
-  showMaximized();
-  raise();
-  activateWindow();
+  Treffer_zeigen(*this, fuellen(Ansicht::Rubrik, AktivesObjekt, AktiveWohnung), kKeineDaten);
 }
 
 void Tbearbeiten::daten_suchen() {
@@ -573,16 +568,7 @@ void Tbearbeiten::daten_suchen() {
   const int gefunden = fuellen(Ansicht::Suche, AktivesObjekt, AktiveWohnung);
   const QString luecken =
       Suchluecken_Text(uebergangen_, unlesbar_ ? QStringList{QFileInfo(dateipfad_).fileName()} : QStringList{});
-  if (gefunden == 0) {
-    messages::information(kKeineTreffer);
-    if (!luecken.isEmpty()) messages::hint(luecken);
-    Datenbild_wieder_zeigen();
-    return;
-  }
-  showMaximized();
-  raise();
-  activateWindow();
-  if (!luecken.isEmpty()) messages::hint(luecken);
+  Treffer_zeigen(*this, gefunden, Keine_Suchtreffer_Text, luecken);
 }
 
 void Tbearbeiten::Aktiv_gewechselt() {
@@ -768,7 +754,7 @@ void Tbearbeiten::Button3Click() {
 
 void Tbearbeiten::Button4Click() {
   if (!QFileInfo::exists(dateipfad_)) return;
-  const QString gewaehlt = Exportdatei_waehlen ? Exportdatei_waehlen(kExportfilter) : QString();
+  const QString gewaehlt = Exportdatei_waehlen ? Exportdatei_waehlen(Exportfilter) : QString();
   if (!(gewaehlt > QStringLiteral(" "))) return;
   // A failed write has been reported and leaves no file behind.
   QSaveFile datei(Exportname(gewaehlt));
@@ -779,7 +765,7 @@ void Tbearbeiten::Button4Click() {
     return;
   }
   if (!files::commitRewrite(datei)) return;
-  messages::information(kExportiert);
+  messages::information(Exportiert_Text);
 }
 
 void Tbearbeiten::closeEvent(QCloseEvent* event) {

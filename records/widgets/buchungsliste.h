@@ -51,6 +51,17 @@ QByteArray Exportdaten(const TFilterGrid& grid);
 // "name" with ".csv" behind it unless it already ends so, in any case.
 QString Exportname(const QString& name);
 
+// Texts every booking table says alike.
+inline const QString Keine_Suchtreffer_Text =
+    QStringLiteral(" Keine gesuchten Daten vorhanden.      \n                                        ");
+inline const QString Exportiert_Text = QStringLiteral(" Die Daten wurden exportiert.  ");
+inline const QString Exportfilter = QStringLiteral("CSV-Dateien (*.csv)");
+
+// What a view of bookings does with its rows: with none, says `keine` and
+// brings the data screen back; otherwise shows `fenster` maximized in
+// front. `luecken`, when not empty, follows as a hint (bookings left out).
+void Treffer_zeigen(QWidget& fenster, int gefunden, const QString& keine, const QString& luecken = {});
+
 class Tbearbeiten : public QWidget {
   Q_OBJECT
 

@@ -37,10 +37,6 @@ Tobj_such* obj_such = nullptr;
 namespace {
 
 constexpr int kSpalten = 15;
-const QString kKeineTreffer =
-    QStringLiteral(" Keine gesuchten Daten vorhanden.      \n                                        ");
-const QString kExportiert = QStringLiteral(" Die Daten wurden exportiert.  ");
-const QString kExportfilter = QStringLiteral("CSV-Dateien (*.csv)");
 
 // What a column shows: a field of the hit (index into kTrefferfelder),
 // padded to `breite` on the right (`links`) or on the left; -1 for the
@@ -258,16 +254,7 @@ void Tobj_such::Dir_lesen() {
   // The search read every house by its name: the house active before is
   // the active one whatever comes now.
   if (Gemerktes_Objekt_aktivieren()) Titel_setzen();
-  if (gefunden == 0) {
-    messages::information(kKeineTreffer);
-    if (!luecken.isEmpty()) messages::hint(luecken);
-    Datenbild_wieder_zeigen();
-    return;
-  }
-  showMaximized();
-  raise();
-  activateWindow();
-  if (!luecken.isEmpty()) messages::hint(luecken);
+  Treffer_zeigen(*this, gefunden, Keine_Suchtreffer_Text, luecken);
 }
 
 int Tobj_such::fuellen() {
@@ -385,7 +372,7 @@ void Tobj_such::Button3Click() { Hilfe_aufrufen(1650); }
 
 void Tobj_such::Button4Click() {
   if (!treffer_ || treffer_->objekte.empty() || !QFileInfo::exists(treffer_->objekte.back().pfad)) return;
-  const QString gewaehlt = Exportdatei_waehlen ? Exportdatei_waehlen(kExportfilter) : QString();
+  const QString gewaehlt = Exportdatei_waehlen ? Exportdatei_waehlen(Exportfilter) : QString();
   if (!(gewaehlt > QStringLiteral(" "))) return;
   QSaveFile datei(Exportname(gewaehlt));
   if (!files::openRewrite(datei)) return;
@@ -395,7 +382,7 @@ void Tobj_such::Button4Click() {
     return;
   }
   if (!files::commitRewrite(datei)) return;
-  messages::information(kExportiert);
+  messages::information(Exportiert_Text);
 }
 
 void Tobj_such::closeEvent(QCloseEvent* event) {
