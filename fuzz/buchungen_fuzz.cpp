@@ -1,13 +1,14 @@
 // A house's booking file "<house>.kvd" as both programs read it: Mahnwart's
 // scan for watched due dates, Domivo's scans (the house's span and flats,
 // the pick lists of every dialog, the count of houses), the amounts and
-// dates as the windows show them, then an insert in date order, a change
-// and the sort.
+// dates as the windows show them, the booking search by text, amount and
+// date, then an insert in date order, a change and the sort.
 #include "fuzz/fuzzordner.h"
 #include "platform/core/numbers.h"
 #include "platform/core/record_file.h"
 #include "printing/core/zahltext.h"
 #include "records/core/buchungsscans.h"
+#include "records/core/buchungssuche.h"
 #include "records/core/datenhaltung.h"
 #include "records/core/objektdatei.h"
 #include "watcher/core/waechter.h"
@@ -36,6 +37,24 @@ void werte_zeigen() {
   }
 }
 
+void suchen() {
+  Suchkriterium text;
+  text.Suchbegriff = QStringLiteral("EG");
+  Suchkriterium betrag;
+  betrag.Suchmodus = kBetragBis;
+  betrag.Suchbetrag = -1250;
+  Suchkriterium datum;
+  datum.Suchmodus = kDatumAb;
+  datum.Datum_von = QDate(2024, 1, 1);
+  Suchkriterium jahr;
+  jahr.Suchmodus = kJahr;
+  for (const Suchkriterium& k : {text, betrag, datum, jahr}) {
+    const Objekttreffer t = Objekt_durchsuchen(kObjekt, k);
+    fuzz::Verwenden(Suchluecken_Text(t.uebergangen, t.unlesbar ? QStringList{t.dateiname} : QStringList{}));
+  }
+  for (const Objekttreffer& t : Objekte_durchsuchen({kObjekt}, text)) fuzz::Verwenden(t.dateiname);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -55,6 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (Auswahlliste* liste : TForm9_Listen.alle()) liste->sortieren();
   fuzz::Verwenden(Jahr_min + Jahr_max + Datum_erstes + Datum_letztes);
   werte_zeigen();
+  suchen();
   fuzz::Unveraendert(kObjekt + QStringLiteral(".kvd"), bytes);
 
   Neuer_Objektsatz.clear();

@@ -9,9 +9,12 @@
 #include <functional>
 
 #include "records/core/beschriftung.h"
+#include "records/core/buchungsscans.h"
+#include "records/core/buchungssuche.h"
 #include "records/core/datenbild.h"
 #include "records/core/datenhaltung.h"
 #include "records/core/farben.h"
+#include "records/core/listenwahl.h"
 #include "records/core/objektdatei.h"
 #include "records/core/objektstamm.h"
 #include "records/core/optionen.h"
@@ -181,11 +184,19 @@ TEST_F(WriteFaultTableTest, ReadersPassByWhatIsNoPlainFileAndChangeNothing) {
     std::function<void()> lesen;
   };
   const Leser leser[] = {
-      {"Domivo.opt", [] { opt_lesen(); }},        {"Beschriftung.men", [] { Menuetexte_lesen(); }},
-      {"farben.frb", [] { farben_lesen(); }},     {"Datenbild.dtb", [] { Datenbild_lesen(); }},
-      {"Haus.sti", [] { stamminh_lesen(); }},     {"Haus_EG.Bew", [] { Bew_lesen(); }},
-      {"Styledat.txt", [] { Stilname_lesen(); }}, {"farb.txt", [] { Eigene_Farben_lesen(); }},
-      {"Termin.trm", [] { Termin_lesen(1); }},    {"Haus.kvd", [] { Objektsaetze_zaehlen(); }},
+      {"Domivo.opt", [] { opt_lesen(); }},
+      {"Beschriftung.men", [] { Menuetexte_lesen(); }},
+      {"farben.frb", [] { farben_lesen(); }},
+      {"Datenbild.dtb", [] { Datenbild_lesen(); }},
+      {"Haus.sti", [] { stamminh_lesen(); }},
+      {"Haus_EG.Bew", [] { Bew_lesen(); }},
+      {"Styledat.txt", [] { Stilname_lesen(); }},
+      {"farb.txt", [] { Eigene_Farben_lesen(); }},
+      {"Termin.trm", [] { Termin_lesen(1); }},
+      {"Haus.kvd", [] { Objektsaetze_zaehlen(); }},
+      {"Haus.kvd", [] { Suchlisten_alle_Objekte(); }},
+      {"Haus.kvd", [] { Objekt_durchsuchen(QStringLiteral("Haus"), Suchkriterium{}); }},
+      {"Haus_EG.Ste", [] { Heizoel_Einheit_lesen(QStringLiteral("Haus"), QStringLiteral("EG")); }},
   };
   const QByteArray aussen_vorher = muster(4000, 'a');
   for (const Leser& l : leser) {
