@@ -8,6 +8,7 @@
 #include "records/core/datenhaltung.h"
 #include "records/core/listenwahl.h"
 #include "records/core/optionen.h"
+#include "records/widgets/auswertungsdialog.h"
 #include "records/widgets/bildanzeige.h"
 #include "records/widgets/buchung_aendern.h"
 #include "records/widgets/buchung_erfassen.h"
@@ -88,6 +89,11 @@ INSTANTIATE_TEST_SUITE_P(Fenster, RecordWindowNames,
                                                                 d.Beschriften();
                                                                 d.Farben_setzen();
                                                               }),
+                                           Bau<TForm5>("TForm5",
+                                                       [](TForm5& d) {
+                                                         Im_Dialog(d, [&d] { d.Button2Click(); });
+                                                         d.Oeffnen(Auswertungsbefehl::Wohnung_berechnen);
+                                                       }),
                                            Bau<Tloeschen>("Tloeschen",
                                                           [](Tloeschen& d) {
                                                             Loeschart = 3;
