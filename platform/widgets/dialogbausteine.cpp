@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -22,6 +24,15 @@ QPushButton* Knopf(const QString& text, QWidget* eltern, const QString& name) {
   auto* knopf = Benannt(new QPushButton(text, eltern), name);
   knopf->setAutoDefault(false);
   return knopf;
+}
+
+QToolButton* Leerknopf(QWidget* eltern, const QString& name, const QLabel* feldname) {
+  auto* b = Benannt(new QToolButton(eltern), name);
+  b->setAccessibleName(feldname->text() + QStringLiteral(" leeren"));
+  b->setIcon(eltern->style()->standardIcon(QStyle::SP_LineEditClearButton));
+  b->setFocusPolicy(Qt::NoFocus);
+  b->setAutoRaise(true);
+  return b;
 }
 
 QLabel* Beschriftung(const QString& text, QWidget* eltern, const QString& name, QWidget* feld) {

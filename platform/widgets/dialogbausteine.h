@@ -11,6 +11,7 @@ class QDialog;
 class QFrame;
 class QLabel;
 class QPushButton;
+class QToolButton;
 class QWidget;
 
 // `w` with its object name, the name tests and the window's own code use.
@@ -28,6 +29,10 @@ QPushButton* Knopf(const QString& text, QWidget* eltern, const QString& name);
 // A label; with `feld` it is that input's label, so that the input carries
 // the label's text as its name (screen readers, tests).
 QLabel* Beschriftung(const QString& text, QWidget* eltern, const QString& name, QWidget* feld = nullptr);
+// A clear button beside an input: a speed button, clicked but never
+// focused, so the arrow keys step only through the inputs. Showing only a
+// picture, it is named after the label of the input it clears.
+QToolButton* Leerknopf(QWidget* eltern, const QString& name, const QLabel* feldname);
 // The frame of a dialog: a fixed border with only the system menu, the
 // panel `innen` filling the window over a button bar 41 pixels high, which
 // is returned.

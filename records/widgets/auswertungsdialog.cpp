@@ -44,17 +44,6 @@ QRadioButton* knopf(const QString& text, QWidget* eltern, const QString& name) {
   return Benannt(new QRadioButton(text, eltern), name);
 }
 
-// A clear button beside a date field: clicked, never focused, named after
-// the label of the field it clears.
-QToolButton* leerknopf(QWidget* eltern, const QString& name, const QLabel* feldname) {
-  auto* b = Benannt(new QToolButton(eltern), name);
-  b->setAccessibleName(feldname->text() + QStringLiteral(" leeren"));
-  b->setIcon(eltern->style()->standardIcon(QStyle::SP_LineEditClearButton));
-  b->setFocusPolicy(Qt::NoFocus);
-  b->setAutoRaise(true);
-  return b;
-}
-
 qint32 jahrzahl(const QString& text, qint32 sonst) {
   bool ok = false;
   const int jahr = text.toInt(&ok);
@@ -110,10 +99,10 @@ TForm5::TForm5(QWidget* parent) : QDialog(parent) {
       knopf(QStringLiteral("Daten für einen Zeitraum berechnen"), GroupBox2, QStringLiteral("RadioButton15"));
   DateEdit1 = Benannt(new TDateEdit(GroupBox2), QStringLiteral("DateEdit1"));
   Label4 = Beschriftung(QStringLiteral("von"), GroupBox2, QStringLiteral("Label4"), DateEdit1);
-  SpeedButton1 = leerknopf(GroupBox2, QStringLiteral("SpeedButton1"), Label4);
+  SpeedButton1 = Leerknopf(GroupBox2, QStringLiteral("SpeedButton1"), Label4);
   DateEdit2 = Benannt(new TDateEdit(GroupBox2), QStringLiteral("DateEdit2"));
   Label5 = Beschriftung(QStringLiteral("bis"), GroupBox2, QStringLiteral("Label5"), DateEdit2);
-  SpeedButton3 = leerknopf(GroupBox2, QStringLiteral("SpeedButton3"), Label5);
+  SpeedButton3 = Leerknopf(GroupBox2, QStringLiteral("SpeedButton3"), Label5);
   const QFontMetrics m(DateEdit1->font());
   for (TDateEdit* d : {DateEdit1, DateEdit2}) d->setFixedWidth(m.horizontalAdvance(QStringLiteral("00.00.00000")) + 16);
   RadioButton14->setChecked(true);

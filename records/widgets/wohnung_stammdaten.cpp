@@ -100,18 +100,6 @@ class Namensgrenze : public QValidator {
   State validate(QString& text, int&) const override { return text.size() > kNamensgrenze ? Invalid : Acceptable; }
 };
 
-// The clear buttons are speed buttons: clicked, never focused, so the arrow
-// keys step only through the inputs. Showing only a picture, each is named
-// after the label of the input it clears.
-QToolButton* leerknopf(QWidget* eltern, const QString& name, const QLabel* feldname) {
-  auto* b = Benannt(new QToolButton(eltern), name);
-  b->setAccessibleName(feldname->text() + QStringLiteral(" leeren"));
-  b->setIcon(eltern->style()->standardIcon(QStyle::SP_LineEditClearButton));
-  b->setFocusPolicy(Qt::NoFocus);
-  b->setAutoRaise(true);
-  return b;
-}
-
 QLineEdit* textfeld(QWidget* eltern, const QString& name, int laenge) {
   auto* e = Benannt(new QLineEdit(eltern), name);
   e->setMaxLength(laenge);
@@ -246,10 +234,10 @@ Tmieter::Tmieter(QWidget* parent) : QDialog(parent) {
   Label16 = Beschriftung(QStringLiteral("Anz. Schlüssel"), Panel4, QStringLiteral("Label16"), RxSpinEdit5);
   DateEdit1 = Benannt(new TDateEdit(Panel4), QStringLiteral("DateEdit1"));
   Label17 = Beschriftung(QStringLiteral("Vermietet am"), Panel4, QStringLiteral("Label17"), DateEdit1);
-  SpeedButton5 = leerknopf(Panel4, QStringLiteral("SpeedButton5"), Label17);
+  SpeedButton5 = Leerknopf(Panel4, QStringLiteral("SpeedButton5"), Label17);
   DateEdit2 = Benannt(new TDateEdit(Panel4), QStringLiteral("DateEdit2"));
   Label18 = Beschriftung(QStringLiteral("Vermietet bis"), Panel4, QStringLiteral("Label18"), DateEdit2);
-  SpeedButton7 = leerknopf(Panel4, QStringLiteral("SpeedButton7"), Label18);
+  SpeedButton7 = Leerknopf(Panel4, QStringLiteral("SpeedButton7"), Label18);
   Edit14 = textfeld(Panel4, QStringLiteral("Edit14"), 30);
   Label19 = Beschriftung(QStringLiteral("Etage"), Panel4, QStringLiteral("Label19"), Edit14);
   {

@@ -47,18 +47,6 @@ const QString kVeraltet = QStringLiteral(
     "Dieser Termin wurde inzwischen geändert oder gelöscht.\n"
     "Es wurde nichts gespeichert; angezeigt wird jetzt der aktuelle Stand der Termindatei.");
 
-// The clear buttons are speed buttons: clicked, never focused, so the arrow
-// keys step only through the inputs. Showing only a picture, each is named
-// after the label of the input it clears.
-QToolButton* leerknopf(QWidget* eltern, const QString& name, const QLabel* feldname) {
-  auto* b = Benannt(new QToolButton(eltern), name);
-  b->setAccessibleName(feldname->text() + QStringLiteral(" leeren"));
-  b->setIcon(eltern->style()->standardIcon(QStyle::SP_LineEditClearButton));
-  b->setFocusPolicy(Qt::NoFocus);
-  b->setAutoRaise(true);
-  return b;
-}
-
 QSpinBox* tagefeld(QWidget* eltern, const QString& name) {
   auto* s = Benannt(new QSpinBox(eltern), name);
   // The file takes any 32-bit number of days.
@@ -123,10 +111,10 @@ QGridLayout* eingaben_bauen(QWidget* p, const Eingabezeilen& z, const Namen& n) 
   z.bezeichnung = Beschriftung(QStringLiteral("Text 3"), p, q(n.bezeichnung), z.bezeichnungFeld);
   z.datumFeld = Benannt(new TDateEdit(p), q(n.datumFeld));
   z.datum = Beschriftung(QStringLiteral("Datum"), p, q(n.datum), z.datumFeld);
-  z.datumLeer = leerknopf(p, q(n.datumLeer), z.datum);
+  z.datumLeer = Leerknopf(p, q(n.datumLeer), z.datum);
   z.zeitFeld = Benannt(new TTimeEdit(p), q(n.zeitFeld));
   z.zeit = Beschriftung(QStringLiteral("Uhrzeit"), p, q(n.zeit), z.zeitFeld);
-  z.zeitLeer = leerknopf(p, q(n.zeitLeer), z.zeit);
+  z.zeitLeer = Leerknopf(p, q(n.zeitLeer), z.zeit);
   z.vorlaufFeld = tagefeld(p, q(n.vorlaufFeld));
   z.vorlauf = Beschriftung(QStringLiteral("Terminvorlauf"), p, q(n.vorlauf), z.vorlaufFeld);
   z.tage = Beschriftung(QStringLiteral("Tage"), p, q(n.tage));

@@ -316,8 +316,12 @@ TEST_F(CriteriaDialogTest, WhatEachChoiceHandsOver) {
     EXPECT_EQ(Berechnungsart, f.art);
     EXPECT_EQ(w.Auswahlmonat, f.monat);
     EXPECT_EQ(Auswahlmonat, f.monat);
-    if (f.monat) EXPECT_EQ(w.Auswahlmonatsname, QStringLiteral("März"));
-    if (f.art <= 4) EXPECT_EQ(w.Berechnungsjahr, f.jahr);
+    if (f.monat) {
+      EXPECT_EQ(w.Auswahlmonatsname, QStringLiteral("März"));
+    }
+    if (f.art <= 4) {
+      EXPECT_EQ(w.Berechnungsjahr, f.jahr);
+    }
     EXPECT_EQ(w.Datum_von, QDate::fromString(QString::fromLatin1(f.von), QStringLiteral("dd.MM.yyyy")));
     EXPECT_EQ(w.Datum_bis, QDate::fromString(QString::fromLatin1(f.bis), QStringLiteral("dd.MM.yyyy")));
     if (f.art >= 5) {
