@@ -9,6 +9,7 @@
 #include "records/core/listenwahl.h"
 #include "records/core/optionen.h"
 #include "records/widgets/auswertungsdialog.h"
+#include "records/widgets/auswertungsergebnis.h"
 #include "records/widgets/bildanzeige.h"
 #include "records/widgets/buchung_aendern.h"
 #include "records/widgets/buchung_erfassen.h"
@@ -94,6 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Fenster, RecordWindowNames,
                                                          Im_Dialog(d, [&d] { d.Button2Click(); });
                                                          d.Oeffnen(Auswertungsbefehl::Wohnung_berechnen);
                                                        }),
+                                           Bau<TForm7>("TForm7", [](TForm7& f) { f.gesamt_berechnen(); }),
                                            Bau<Tloeschen>("Tloeschen",
                                                           [](Tloeschen& d) {
                                                             Loeschart = 3;
