@@ -32,9 +32,6 @@ void TForm1::HausenergieStammdaten1Click() {}
 void TForm1::EnergiedatenausKalventobernehmen1Click() {}
 
 // Evaluation and print commands.
-void TForm1::Wohnungberechnen1Click() {}
-void TForm1::AlleWohnungendesObjektesberechnen1Click() {}
-void TForm1::Gesamtberechnen1Click() {}
 void TForm1::Wohnungdrucken1Click() {}
 void TForm1::AlleWohnungenberechnen1Click() {}
 void TForm1::AuswahlWohnungberechnendrucken1Click() {}

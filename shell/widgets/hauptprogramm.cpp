@@ -8,10 +8,13 @@
 
 #include "platform/core/files.h"
 #include "platform/widgets/messages.h"
+#include "records/core/auswertungskriterien.h"
 #include "records/core/datenhaltung.h"
 #include "records/core/objektstamm.h"
 #include "records/core/optionen.h"
 #include "records/core/startpasswort.h"
+#include "records/widgets/auswertungsdialog.h"
+#include "records/widgets/auswertungsergebnis.h"
 #include "records/widgets/bildanzeige.h"
 #include "records/widgets/buchung_aendern.h"
 #include "records/widgets/buchung_erfassen.h"
@@ -99,6 +102,12 @@ int Hauptprogramm(QApplication& app, const QString& datenordner, bool hauptschle
   TBtnRightDlg2 listenwahl(&hauptfenster);
   TForm9 buchungssuche(&hauptfenster);
   Tobj_such objektsuche(&hauptfenster);
+  TForm5 auswertungsdialog(&hauptfenster);
+  TForm7 auswertungsergebnis(&hauptfenster);
+  // "Berechnen >>" of the criteria dialog shows its evaluation in the result grid.
+  Auswertungsfenster auswertungen = Auswertungsfenster_holen();
+  auswertungen.Berechnen = Auswertung_zeigen;
+  Auswertungsfenster_setzen(auswertungen);
   TAnlegen objektanlage(&hauptfenster);
   TWechseln objektwahl(&hauptfenster);
   Tstammd objektstammdaten(&hauptfenster);

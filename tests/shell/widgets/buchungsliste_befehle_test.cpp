@@ -9,11 +9,14 @@
 #include <QTest>
 #include <memory>
 
+#include "records/core/auswertungskriterien.h"
 #include "records/core/beschriftung.h"
 #include "records/core/datenhaltung.h"
 #include "records/core/farben.h"
 #include "records/core/objektdatei.h"
 #include "records/core/optionen.h"
+#include "records/widgets/auswertungsdialog.h"
+#include "records/widgets/auswertungsergebnis.h"
 #include "records/widgets/buchung_aendern.h"
 #include "records/widgets/buchungsliste.h"
 #include "records/widgets/listenwahl.h"
@@ -272,6 +275,34 @@ TEST_F(ListCommandTest, SearchCommandsOpenTheDialogAndLeaveTheActiveHouse) {
   EXPECT_EQ(AktivesObjekt, QStringLiteral("Neubau"));
   EXPECT_EQ(fenster_->windowTitle(), titel);
   EXPECT_EQ(fenster_->StatusBar1_Panels[0]->text(), status);
+}
+
+// The evaluation commands on screen: the whole-house total lists every
+// booking in the result grid; the flat evaluation goes through the
+// criteria dialog and its "Berechnen >>" into the same grid.
+TEST_F(ListCommandTest, EvaluationCommandsShowTheResultGrid) {
+  TForm5 kriterien(fenster_.get());
+  TForm7 ergebnis(fenster_.get());
+  Auswertungsfenster f;
+  f.Berechnen = Auswertung_zeigen;
+  Auswertungsfenster_setzen(f);
+  buchungen(QStringLiteral("Haus"), {"EG", "OG", "EG"});
+  AktivesObjekt = QStringLiteral("Haus");
+  AktiveWohnung = QStringLiteral("EG");
+
+  fenster_->Gesamtberechnen1Click();
+  ASSERT_TRUE(ergebnis.isVisible());
+  EXPECT_EQ(ergebnis.windowTitle(), QStringLiteral("Gesamtberechnen"));
+  EXPECT_EQ(ergebnis.FilterGrid1->RowCount() - ergebnis.FilterGrid1->FixedRows(), 3);
+  EXPECT_FALSE(datenbild());
+  ergebnis.close();
+
+  Im_Dialog(kriterien, [&] { kriterien.Button1->click(); });
+  fenster_->Wohnungberechnen1Click();
+  ASSERT_TRUE(ergebnis.isVisible());
+  EXPECT_EQ(ergebnis.FilterGrid1->RowCount() - ergebnis.FilterGrid1->FixedRows(), 2);
+  ergebnis.close();
+  Auswertungsfenster_setzen({});
 }
 
 TEST_F(ListCommandTest, TableStyleFollowsTheColourRecord) {

@@ -1,0 +1,30 @@
+// The main window's evaluation commands on screen: the criteria dialog for
+// the active flat or every flat, and the whole-house total straight into
+// the result grid.
+#include <QPushButton>
+
+#include "records/core/auswertungskriterien.h"
+#include "records/widgets/auswertungsdialog.h"
+#include "records/widgets/auswertungsergebnis.h"
+#include "shell/widgets/hauptfenster.h"
+
+void TForm1::Wohnungberechnen1Click() {
+  // The dialog hides the data screen, sets Aktion and its scope and
+  // presets itself from the bookings.
+  if (!Form5) return Datenbild_wieder_zeigen();
+  Form5->Oeffnen(Auswertungsbefehl::Wohnung_berechnen);
+}
+
+void TForm1::AlleWohnungendesObjektesberechnen1Click() {
+  if (!Form5) return Datenbild_wieder_zeigen();
+  Form5->Oeffnen(Auswertungsbefehl::Alle_Wohnungen_berechnen);
+}
+
+void TForm1::Gesamtberechnen1Click() {
+  Berechnungsansicht = 2;
+  Befehl_vorbereiten();
+  if (!Form7) return Datenbild_wieder_zeigen();
+  Form7->setWindowTitle(QStringLiteral("Gesamtberechnen"));
+  Form7->Button1->setText(QStringLiteral("Neue Berechnung?"));
+  Form7->gesamt_berechnen();
+}
