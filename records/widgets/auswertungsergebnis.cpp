@@ -96,16 +96,7 @@ TForm7::TForm7(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("Form7"));
   setWindowTitle(QStringLiteral("Berechnen"));
 
-  FilterGrid1 = new TFilterGrid(this);
-  FilterGrid1->setObjectName(QStringLiteral("FilterGrid1"));
-  FilterGrid1->setAccessibleName(QStringLiteral("Berechnete Buchungen"));
-  FilterGrid1->setColCount(kAuswertungsspalten);
-  FilterGrid1->setRowCount(2);
-  FilterGrid1->setFixedRows(1);
-  FilterGrid1->setOptions(goFixedLines | goCellLines | goRowSelect);
-  FilterGrid1->setSortMouseEd(true);
-  FilterGrid1->setSortierenEd(true);
-  FilterGrid1->setShowSortIcon(true);
+  FilterGrid1 = Buchungstabelle(this, QStringLiteral("Berechnete Buchungen"), kAuswertungsspalten);
   FilterGrid1->setOnRowColor([this](const TFilterGrid&, TGridDrawState state, int, int, TCellLook& look) {
     FilterGrid1RowColorProc(state, look);
   });
@@ -115,25 +106,7 @@ TForm7::TForm7(QWidget* parent) : QWidget(parent, Qt::Window) {
   Button2 = Knopf(QStringLiteral("Beenden"), Panel1, QStringLiteral("Button2"));
   Button3 = Knopf(QStringLiteral("Hilfe"), Panel1, QStringLiteral("Button3"));
   Button4 = Knopf(QStringLiteral("Export nach *.csv"), Panel1, QStringLiteral("Button4"));
-  // Four equal buttons, 5 pixels apart; "Hilfe" starts 5 pixels left of
-  // the middle, so the right margin is 15 pixels wider than the left one.
-  int breite = 0;
-  for (QPushButton* k : {Button1, Button2, Button3, Button4}) breite = std::max(breite, k->sizeHint().width());
-  auto* leiste = new QHBoxLayout(Panel1);
-  leiste->setContentsMargins(5, 8, 20, 8);
-  leiste->setSpacing(5);
-  leiste->addStretch(1);
-  for (QPushButton* k : {Button1, Button2, Button3, Button4}) {
-    k->setMinimumSize(std::max(breite, 110), 35);
-    leiste->addWidget(k);
-  }
-  leiste->addStretch(1);
-
-  auto* aufbau = new QVBoxLayout(this);
-  aufbau->setContentsMargins(0, 0, 0, 0);
-  aufbau->setSpacing(0);
-  aufbau->addWidget(FilterGrid1, 1);
-  aufbau->addWidget(Panel1);
+  Tabellenfenster_anordnen(this, FilterGrid1, Panel1, {Button1, Button2, Button3, Button4});
 
   // The context menu's one entry carries no command.
   PopupMenu1 = new QMenu(this);

@@ -363,22 +363,48 @@ QString Exportname(const QString& name) {
   return name + QStringLiteral(".csv");
 }
 
+TFilterGrid* Buchungstabelle(QWidget* fenster, const QString& zugangsname, int spalten, bool sortieren) {
+  auto* tabelle = new TFilterGrid(fenster);
+  tabelle->setObjectName(QStringLiteral("FilterGrid1"));
+  tabelle->setAccessibleName(zugangsname);
+  tabelle->setColCount(spalten);
+  tabelle->setRowCount(2);
+  tabelle->setFixedRows(1);
+  tabelle->setOptions(goFixedLines | goCellLines | goRowSelect);
+  tabelle->setSortMouseEd(true);
+  tabelle->setSortierenEd(sortieren);
+  tabelle->setShowSortIcon(true);
+  return tabelle;
+}
+
+void Tabellenfenster_anordnen(QWidget* fenster, TFilterGrid* tabelle, QFrame* leiste,
+                              std::initializer_list<QPushButton*> knoepfe) {
+  int breite = 0;
+  for (QPushButton* k : knoepfe) breite = std::max(breite, k->sizeHint().width());
+  auto* reihe = new QHBoxLayout(leiste);
+  reihe->setContentsMargins(5, 8, 20, 8);
+  reihe->setSpacing(5);
+  reihe->addStretch(1);
+  for (QPushButton* k : knoepfe) {
+    k->setMinimumSize(std::max(breite, 110), 35);
+    reihe->addWidget(k);
+  }
+  reihe->addStretch(1);
+
+  auto* aufbau = new QVBoxLayout(fenster);
+  aufbau->setContentsMargins(0, 0, 0, 0);
+  aufbau->setSpacing(0);
+  aufbau->addWidget(tabelle, 1);
+  aufbau->addWidget(leiste);
+}
+
 Tbearbeiten::Tbearbeiten(QWidget* parent) : QWidget(parent, Qt::Window) {
   bearbeiten = this;
   setObjectName(QStringLiteral("bearbeiten"));
   // The house view's caption until an opener sets its own.
   setWindowTitle(kHaustitel);
 
-  FilterGrid1 = new TFilterGrid(this);
-  FilterGrid1->setObjectName(QStringLiteral("FilterGrid1"));
-  FilterGrid1->setAccessibleName(QStringLiteral("Buchungen"));
-  FilterGrid1->setColCount(kSpalten);
-  FilterGrid1->setRowCount(2);
-  FilterGrid1->setFixedRows(1);
-  FilterGrid1->setOptions(goFixedLines | goCellLines | goRowSelect);
-  FilterGrid1->setSortMouseEd(true);
-  FilterGrid1->setSortierenEd(true);
-  FilterGrid1->setShowSortIcon(true);
+  FilterGrid1 = Buchungstabelle(this, QStringLiteral("Buchungen"), kSpalten);
   FilterGrid1->setOnRowColor([this](const TFilterGrid&, TGridDrawState state, int, int, TCellLook& look) {
     FilterGrid1RowColorProc(state, look);
   });
@@ -388,26 +414,7 @@ Tbearbeiten::Tbearbeiten(QWidget* parent) : QWidget(parent, Qt::Window) {
   Button2 = Knopf(QStringLiteral("Beenden"), Panel1, QStringLiteral("Button2"));
   Button3 = Knopf(QStringLiteral("Hilfe"), Panel1, QStringLiteral("Button3"));
   Button4 = Knopf(QStringLiteral("Export nach *.csv"), Panel1, QStringLiteral("Button4"));
-  // Four equal buttons, 5 pixels apart; "Hilfe" starts 5 pixels left of
-  // the middle, so the row sits 7.5 pixels left of centre: the right margin
-  // is 15 pixels wider than the left one.
-  int breite = 0;
-  for (QPushButton* k : {Button1, Button2, Button3, Button4}) breite = std::max(breite, k->sizeHint().width());
-  auto* leiste = new QHBoxLayout(Panel1);
-  leiste->setContentsMargins(5, 8, 20, 8);
-  leiste->setSpacing(5);
-  leiste->addStretch(1);
-  for (QPushButton* k : {Button1, Button2, Button3, Button4}) {
-    k->setMinimumSize(std::max(breite, 110), 35);
-    leiste->addWidget(k);
-  }
-  leiste->addStretch(1);
-
-  auto* aufbau = new QVBoxLayout(this);
-  aufbau->setContentsMargins(0, 0, 0, 0);
-  aufbau->setSpacing(0);
-  aufbau->addWidget(FilterGrid1, 1);
-  aufbau->addWidget(Panel1);
+  Tabellenfenster_anordnen(this, FilterGrid1, Panel1, {Button1, Button2, Button3, Button4});
 
   // The context menu offers its entries without commands.
   PopupMenu1 = new QMenu(this);

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 
 #include "platform/widgets/filter_grid.h"
 #include "records/core/buchungssuche.h"
@@ -56,6 +57,15 @@ inline const QString Keine_Suchtreffer_Text =
     QStringLiteral(" Keine gesuchten Daten vorhanden.      \n                                        ");
 inline const QString Exportiert_Text = QStringLiteral(" Die Daten wurden exportiert.  ");
 inline const QString Exportfilter = QStringLiteral("CSV-Dateien (*.csv)");
+
+// The sortable grid of a window of bookings, with one title row and whole
+// rows selected; `sortieren` lets a click on a title sort by that column.
+TFilterGrid* Buchungstabelle(QWidget* fenster, const QString& zugangsname, int spalten, bool sortieren = true);
+// Such a window's shape: the grid fills it above its button bar, whose
+// buttons are equally wide, 5 pixels apart, the third starting 5 pixels
+// left of the middle (so the right margin is 15 pixels wider).
+void Tabellenfenster_anordnen(QWidget* fenster, TFilterGrid* tabelle, QFrame* leiste,
+                              std::initializer_list<QPushButton*> knoepfe);
 
 // What a view of bookings does with its rows: with none, says `keine` and
 // brings the data screen back; otherwise shows `fenster` maximized in

@@ -133,16 +133,7 @@ Tobj_such::Tobj_such(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("obj_such"));
   setWindowTitle(QStringLiteral("Datensatz bearbeiten"));
 
-  FilterGrid1 = new TFilterGrid(this);
-  FilterGrid1->setObjectName(QStringLiteral("FilterGrid1"));
-  FilterGrid1->setAccessibleName(QStringLiteral("Gefundene Buchungen"));
-  FilterGrid1->setColCount(kSpalten);
-  FilterGrid1->setRowCount(2);
-  FilterGrid1->setFixedRows(1);
-  FilterGrid1->setOptions(goFixedLines | goCellLines | goRowSelect);
-  FilterGrid1->setSortierenEd(false);
-  FilterGrid1->setSortMouseEd(true);
-  FilterGrid1->setShowSortIcon(true);
+  FilterGrid1 = Buchungstabelle(this, QStringLiteral("Gefundene Buchungen"), kSpalten, false);
   FilterGrid1->setOnRowColor([this](const TFilterGrid&, TGridDrawState state, int, int, TCellLook& look) {
     if ((state.gdSelected || state.gdFocused) && auswahlschrift_.isValid()) look.FontColor = auswahlschrift_;
   });
