@@ -16,7 +16,9 @@
 #include "fuzz/fuzzordner.h"
 #include "platform/core/dates.h"
 #include "platform/core/record.h"
+#include "records/core/auswahlliste.h"
 #include "records/core/auswertung.h"
+#include "records/core/auswertungskriterien.h"
 #include "records/core/datenhaltung.h"
 #include "records/core/objektdatei.h"
 
@@ -80,6 +82,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (art % 2 == 1) break;  // the field counts only with a criterion
       }
     }
+  }
+  // The criteria dialog's value list of each field.
+  for (qint32 position = -1; position <= 4; ++position) {
+    Auswahlliste werte;
+    Kriterienwerte_lesen(kObjekt, position, werte);
+    for (const QString& w : werte.werte()) fuzz::Verwenden(w);
   }
   fuzz::Unveraendert(kObjekt + QStringLiteral(".kvd"), bytes);
   return 0;

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "records/core/auswertung.h"
+#include "records/core/auswertungskriterien.h"
 #include "records/core/beschriftung.h"
 #include "records/core/buchungsscans.h"
 #include "records/core/buchungssuche.h"
@@ -197,6 +199,8 @@ TEST_F(WriteFaultTableTest, ReadersPassByWhatIsNoPlainFileAndChangeNothing) {
       {"Haus.kvd", [] { Suchlisten_alle_Objekte(); }},
       {"Haus.kvd", [] { Objekt_durchsuchen(QStringLiteral("Haus"), Suchkriterium{}); }},
       {"Haus_EG.Ste", [] { Heizoel_Einheit_lesen(QStringLiteral("Haus"), QStringLiteral("EG")); }},
+      {"Haus.kvd", [] { Auswertung_berechnen(QStringLiteral("Haus"), Auswertungskriterien{}); }},
+      {"Haus.kvd", [] { Kriterienwerte_lesen(QStringLiteral("Haus"), 0, TForm5_ListBox1); }},
   };
   const QByteArray aussen_vorher = muster(4000, 'a');
   for (const Leser& l : leser) {
