@@ -8,6 +8,7 @@
 
 #include "platform/core/files.h"
 #include "platform/widgets/messages.h"
+#include "printing/widgets/bericht_auswertung.h"
 #include "records/core/auswertungskriterien.h"
 #include "records/core/datenhaltung.h"
 #include "records/core/objektstamm.h"
@@ -104,9 +105,11 @@ int Hauptprogramm(QApplication& app, const QString& datenordner, bool hauptschle
   Tobj_such objektsuche(&hauptfenster);
   TForm5 auswertungsdialog(&hauptfenster);
   TForm7 auswertungsergebnis(&hauptfenster);
-  // "Berechnen >>" of the criteria dialog shows its evaluation in the result grid.
+  // "Berechnen >>" of the criteria dialog shows its evaluation in the result
+  // grid or prints it.
   Auswertungsfenster auswertungen = Auswertungsfenster_holen();
   auswertungen.Berechnen = Auswertung_zeigen;
+  auswertungen.Drucken = [](const Auswertungswahl& wahl) { Auswertung_drucken(wahl); };
   Auswertungsfenster_setzen(auswertungen);
   TAnlegen objektanlage(&hauptfenster);
   TWechseln objektwahl(&hauptfenster);
