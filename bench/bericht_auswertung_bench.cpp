@@ -7,7 +7,7 @@
 //   x_10k     time / time of the same report over 10,000 bookings
 //             (aim: within 11 for 100,000, ten times the pages),
 //   floor_ms  the plain read of the file plus the fill of a bare grid with
-//             the same rows and texts, shown; x_floor time / floor (the
+//             the same rows and texts, its columns fitted, shown; x_floor time / floor (the
 //             result grid with its evaluation, colours and fonts; aim
 //             within 2).
 // These are figures to read; nothing is checked against them.
@@ -118,6 +118,7 @@ void BM_Boden(benchmark::State& state, int n, Auswertungswahl w) {
                            .text = [&](int r, int c) { return Auswertungszelle(e, r, c, waehrung); },
                            .widest = {},
                            .fillRow = {}});
+    gitter->ColInfo_Set();  // the column widths fitted to the rows
     QCoreApplication::processEvents();
     const double s = sekundenSeit(start);
     summe += s;
