@@ -36,7 +36,6 @@ void TForm1::Wohnungdrucken1Click() {}
 void TForm1::AlleWohnungenberechnen1Click() {}
 void TForm1::AuswahlWohnungberechnendrucken1Click() {}
 void TForm1::AuswahlObjektberechnendrucken1Click() {}
-void TForm1::Druckoptionen1Click() {}
 
 // Settings; news, vendor, password and backup commands; data-screen layout.
 void TForm1::Einstellungen1Click() {}

@@ -8,6 +8,7 @@
 
 #include "platform/core/files.h"
 #include "platform/widgets/messages.h"
+#include "printing/widgets/druckeinstellung.h"
 #include "records/core/auswertungskriterien.h"
 #include "records/core/datenhaltung.h"
 #include "records/core/objektstamm.h"
@@ -104,6 +105,7 @@ int Hauptprogramm(QApplication& app, const QString& datenordner, bool hauptschle
   Tobj_such objektsuche(&hauptfenster);
   TForm5 auswertungsdialog(&hauptfenster);
   TForm7 auswertungsergebnis(&hauptfenster);
+  TForm15 druckeinstellung(&hauptfenster);
   // "Berechnen >>" of the criteria dialog shows its evaluation in the result grid.
   Auswertungsfenster auswertungen = Auswertungsfenster_holen();
   auswertungen.Berechnen = Auswertung_zeigen;
