@@ -220,6 +220,9 @@ void TForm15::Oeffnen() {
     Hintergrund_setzen(p, Rollenfarbe(Farbsatz::Umrandung));
   Hintergrund_setzen(Panel7, Rollenfarbe(Farbsatz::Innenflaechen));
   Eintrag_zeigen(Druck_Termine);
+  // Should the file refuse the write below, the fields stay with entry 3,
+  // and the caption says so.
+  setWindowTitle(einstellung_fuer("Termine drucken"));
   // Druckauswahl 7 names entry 3, which the fields show: it is stored as it
   // is, and entry 2 is shown.
   Button4Click();

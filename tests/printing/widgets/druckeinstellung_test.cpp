@@ -186,8 +186,12 @@ TEST_F(PrintSettingsDialogTest, ANumberThatIsNoWholeNumberStoresNothingOfTheEntr
     const QByteArray vorher = readFile(kDatei);
     const Druckersatzdaten imSpeicher = Druckersatz;
     const QString titel = dialog_->windowTitle();
-    // Good values typed before the bad one reach neither the entry nor the file.
-    eingeben(dialog_->RxSpinEdit5, QStringLiteral("40"));
+    // The good values of the other fields, stored before or after the bad
+    // one, reach neither the entry nor the file.
+    for (QSpinBox* TForm15::*anderes : {&TForm15::RxSpinEdit1, &TForm15::RxSpinEdit2, &TForm15::RxSpinEdit3,
+                                        &TForm15::RxSpinEdit4, &TForm15::RxSpinEdit5}) {
+      if (anderes != f.feld) eingeben(dialog_.get()->*anderes, QStringLiteral("11"));
+    }
     dialog_->ComboBox1->setEditText(QStringLiteral("DejaVu Serif"));
     eingeben(dialog_.get()->*f.feld, QString::fromLatin1(f.text));
     answerer_.shown.clear();
@@ -207,7 +211,7 @@ TEST_F(PrintSettingsDialogTest, ANumberThatIsNoWholeNumberStoresNothingOfTheEntr
     EXPECT_EQ(Druckauswahl, 8);
     EXPECT_EQ(readFile(kDatei), vorher);
     EXPECT_TRUE(Druckersatz == imSpeicher);
-    EXPECT_EQ(dialog_->RxSpinEdit5->value(), 40);
+    EXPECT_EQ(dialog_->ComboBox1->currentText(), QStringLiteral("DejaVu Serif"));
   }
 }
 
@@ -367,6 +371,25 @@ TEST_F(PrintSettingsDialogTest, AFailedWriteIsReportedAndLeavesFileAndMemoryAsTh
   Druckersatzdaten gelesen;
   gelesen.assign(readFile(kDatei));
   EXPECT_EQ(gelesen.int32(Druckersatzdaten::Anzahl_Zeilen(Druck_Termine)), 20);
+
+  // Opened on a file that cannot be written, the dialog stays with entry 3.
+  dialog_->Button9Click();
+  writeErrors_.clear();
+  QString titel;
+  std::vector<int> gezeigt;
+  Im_Dialog(*dialog_, [&] {
+    titel = dialog_->windowTitle();
+    gezeigt = felder();
+    dialog_->Button14->click();
+  });
+  {
+    Dateifehler_simulieren voll(Dateifehler::Datentraeger_voll);
+    dialog_->Oeffnen();
+  }
+  EXPECT_EQ(writeErrors_.size(), 1);
+  EXPECT_EQ(titel, QStringLiteral("Einstellung für \"Termine drucken\""));
+  EXPECT_EQ(gezeigt, (std::vector<int>{8, 1, 20, 0, 0}));
+  EXPECT_EQ(Druckauswahl, 7);
 }
 
 // --- opened as the print options command opens it --------------------------------------
