@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -507,6 +508,10 @@ TEST_F(PrintSettingsDialogTest, HilfeOpensItsContextAndTheKeysStepThroughTheTabO
     EXPECT_EQ(QApplication::focusWidget(), d.RxSpinEdit1);
     QTest::keyClick(d.RxSpinEdit1, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), d.RxSpinEdit2);
+    // The font list leads the tab order; Enter in its input moves on too.
+    d.ComboBox1->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), d.Button4);
     // Enter on a button moves on rather than pressing it.
     d.Button1->setFocus();
     QTest::keyClick(d.Button1, Qt::Key_Return);

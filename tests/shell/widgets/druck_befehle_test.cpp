@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFrame>
 #include <QPushButton>
 #include <QSpinBox>
 #include <memory>
 
+#include "platform/widgets/styles.h"
 #include "printing/core/drucker.h"
 #include "printing/widgets/druckeinstellung.h"
 #include "records/core/datenhaltung.h"
+#include "records/core/farben.h"
 #include "records/core/optionen.h"
 #include "shell/widgets/hauptfenster.h"
 #include "tests/support/dialog_test.h"
@@ -66,14 +69,25 @@ TEST_F(PrintOptionsCommandTest, OpensOnEntryTwoWithTheDataScreenAwayAndLeavesThe
   EXPECT_TRUE(answerer_.shown.isEmpty());
 }
 
-TEST_F(PrintOptionsCommandTest, TheMenuItemRunsTheCommand) {
+TEST_F(PrintOptionsCommandTest, TheMenuItemOpensTheDialogInTheColoursOfTheColourRecord) {
+  Farbwerte.setInt32(Farbsatz::Umrandung, 0x00336699);
+  Farbwerte.setInt32(Farbsatz::Innenflaechen, 0x00CCDDEE);
+  ASSERT_TRUE(Eigene_Farben_aktiv());
   bool offen = false;
+  QList<QColor> umrandung;
+  QColor innen;
   Im_Dialog(*dialog_, [&] {
     offen = true;
-    dialog_->Button14->click();
+    TForm15& d = *dialog_;
+    for (QFrame* p : {d.Panel1, d.Panel2, d.Panel3, d.Panel4, d.Panel5, d.Panel6, d.Panel8})
+      umrandung << p->palette().color(p->backgroundRole());
+    innen = d.Panel7->palette().color(d.Panel7->backgroundRole());
+    d.Button14->click();
   });
   fenster_->Druckoptionen1->trigger();
   EXPECT_TRUE(offen);
+  EXPECT_EQ(umrandung, QList<QColor>(7, Farbe(0x00336699)));
+  EXPECT_EQ(innen, Farbe(0x00CCDDEE));
 }
 
 }  // namespace
