@@ -31,9 +31,6 @@ void TForm1::Diagrammartauswhlen1Click() {}
 void TForm1::HausenergieStammdaten1Click() {}
 void TForm1::EnergiedatenausKalventobernehmen1Click() {}
 
-// Evaluation and print commands.
-void TForm1::Druckoptionen1Click() {}
-
 // Settings; news, vendor, password and backup commands; data-screen layout.
 void TForm1::Einstellungen1Click() {}
 void TForm1::PasswortEinstellungen1Click() {

@@ -9,6 +9,7 @@
 #include "platform/core/files.h"
 #include "platform/widgets/messages.h"
 #include "printing/widgets/bericht_auswertung.h"
+#include "printing/widgets/druckeinstellung.h"
 #include "records/core/auswertungskriterien.h"
 #include "records/core/datenhaltung.h"
 #include "records/core/objektstamm.h"
@@ -105,6 +106,7 @@ int Hauptprogramm(QApplication& app, const QString& datenordner, bool hauptschle
   Tobj_such objektsuche(&hauptfenster);
   TForm5 auswertungsdialog(&hauptfenster);
   TForm7 auswertungsergebnis(&hauptfenster);
+  TForm15 druckeinstellung(&hauptfenster);
   // "Berechnen >>" of the criteria dialog shows its evaluation in the result
   // grid or prints it.
   Auswertungsfenster auswertungen = Auswertungsfenster_holen();
