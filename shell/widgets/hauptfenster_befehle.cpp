@@ -39,7 +39,6 @@ void TForm1::AuswahlObjektberechnendrucken1Click() {}
 void TForm1::Druckoptionen1Click() {}
 
 // Settings; news, vendor, password and backup commands; data-screen layout.
-void TForm1::Einstellungen1Click() {}
 void TForm1::PasswortEinstellungen1Click() {
   // The dialog hides the data screen, sets its texts and shows itself.
   if (Passw) Passw->Oeffnen();

@@ -27,6 +27,7 @@
 #include "records/widgets/suchdialog.h"
 #include "records/widgets/wohnung_stammdaten.h"
 #include "shell/widgets/datensicherung.h"
+#include "shell/widgets/einstellungen.h"
 #include "shell/widgets/hauptfenster.h"
 #include "shell/widgets/nachrichten.h"
 #include "shell/widgets/passwort_dialoge.h"
@@ -113,6 +114,7 @@ int Hauptprogramm(QApplication& app, const QString& datenordner, bool hauptschle
   Tstammd objektstammdaten(&hauptfenster);
   Tmieter wohnungsstammdaten(&hauptfenster);
   TDatensicherung datensicherung(&hauptfenster);
+  TEinst einstellungen(&hauptfenster);
   hauptfenster.Beendendienste.Automatische_Sicherung = [] {
     if (Datensicherung) Datensicherung->Lesen();
   };
