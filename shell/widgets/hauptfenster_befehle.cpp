@@ -11,7 +11,6 @@ void TForm1::Info1Click() {}
 
 // Booking, search and chart commands.
 void TForm1::Kosten1Click() {}
-void TForm1::Eingabefeldbeschriftungndern1Click() {}
 
 // Energy book commands.
 void TForm1::Energieerfassen1Click() {}

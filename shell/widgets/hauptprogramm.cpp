@@ -19,6 +19,7 @@
 #include "records/widgets/buchung_aendern.h"
 #include "records/widgets/buchung_erfassen.h"
 #include "records/widgets/buchungsliste.h"
+#include "records/widgets/eingabefeldbeschriftung.h"
 #include "records/widgets/listenwahl.h"
 #include "records/widgets/objekt_anlegen.h"
 #include "records/widgets/objekt_stammdaten.h"
@@ -90,6 +91,7 @@ int Hauptprogramm(QApplication& app, const QString& datenordner, bool hauptschle
   QCoreApplication::processEvents();
 
   TPassw passwortdialog(&hauptfenster);
+  TForm3 feldbeschriftung(&hauptfenster);
   // An empty or missing style name means the program's own colours.
   style_lesen(&hauptfenster);
   hauptfenster.Farben_setzen();

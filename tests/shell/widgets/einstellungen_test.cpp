@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -18,9 +21,12 @@
 #include "records/core/beschriftung.h"
 #include "records/core/datenhaltung.h"
 #include "records/core/hauptfenster_dienste.h"
+#include "records/core/objektdatei.h"
 #include "records/core/objektstamm.h"
 #include "records/core/optionen.h"
+#include "records/widgets/eingabefeldbeschriftung.h"
 #include "shell/widgets/hauptfenster.h"
+#include "tests/support/bericht_test.h"
 #include "tests/support/dialog_test.h"
 
 namespace {
@@ -396,6 +402,60 @@ TEST_F(SettingsCommandTest, ClosingKeepsASwitchedOffDataScreenHidden) {
   EXPECT_FALSE(dialog_->isVisible());
   EXPECT_TRUE(fenster_->Panel2->isHidden());
   Optionen.setInt32(Optionssatz::Datenbild_aus, 0);
+}
+
+// --- the field captions from the main window ------------------------------------------
+
+class FieldCaptionCommandTest : public DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    Datenhaltung_Initialisieren(dir_.path());
+    Hilfedatei.clear();
+    fenster_ = std::make_unique<TForm1>();
+    dialog_ = new TForm3(fenster_.get());
+  }
+  void TearDown() override {
+    fenster_.reset();
+    DialogTest::TearDown();
+  }
+  std::unique_ptr<TForm1> fenster_;
+  TForm3* dialog_ = nullptr;
+};
+
+TEST_F(FieldCaptionCommandTest, NewCaptionsShowAtOnceInTheMainWindowAndInAReport) {
+  bool datenbild = true;
+  QTimer::singleShot(0, [&] {
+    datenbild = !fenster_->Panel2->isHidden();
+    dialog_->ComboBox1->setEditText(QStringLiteral("Konto"));
+    dialog_->Edit2->setText(QStringLiteral("Kategorie"));
+    dialog_->Button1->click();
+  });
+  fenster_->Eingabefeldbeschriftungndern1Click();
+  EXPECT_FALSE(datenbild);
+  EXPECT_FALSE(dialog_->isVisible());
+  EXPECT_EQ(fenster_->SpeedButton3->text(), QStringLiteral("Konto"));
+  EXPECT_EQ(fenster_->Wohnungbearbeiten1->text(), QStringLiteral("Konto bearbeiten"));
+  EXPECT_EQ(fenster_->NeueWohnunganlegen1->text(), QStringLiteral("Neues Konto anlegen"));
+  EXPECT_EQ(fenster_->Rubrikbearbeiten1->text(), QStringLiteral("Kategorie bearbeiten"));
+  EXPECT_TRUE(fenster_->StatusBar1_Panels[0]->text().contains(QStringLiteral(">>> Konto: ")));
+  EXPECT_FALSE(fenster_->Panel2->isHidden());
+
+  // A report drawn now takes them too.
+  AktivesObjekt = kHaus;
+  Objektsatz b;
+  b.setText(Objektsatz::Wohnung, QStringLiteral("EG"));
+  b.setText(Objektsatz::Rubrik, QStringLiteral("Heizung"));
+  writeFile(kHaus + QStringLiteral(".kvd"), b.bytes());
+  Satznummer = 1;
+  Druckersatz = Druckersatzdaten();
+  TForm14 bericht;
+  bericht.datensatz_drucken();
+  const QString pdf = path(QStringLiteral("bericht.pdf"));
+  ASSERT_TRUE(bericht.Pdf_schreiben(pdf));
+  const QString text = Seitentexte(pdf).join(QLatin1Char('\n'));
+  EXPECT_TRUE(text.contains(QStringLiteral("Kategorie"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("Konto"))) << text.toStdString();
 }
 
 }  // namespace
