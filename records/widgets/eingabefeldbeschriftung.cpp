@@ -226,9 +226,13 @@ bool TForm3::Oeffnen() {
 // --- saving --------------------------------------------------------------------------------
 
 bool TForm3::Eingaben_speichern() {
+  const Beschriftungssatz vorher = Beschriftungen;
   // Each cut to the field; a character outside Windows-1252 is stored as "?".
   for (const Zeile& z : zeilen_) Beschriftungen.setSlot(z.slot, Eingabetext(z).left(kFeldlaenge));
-  return Menuetexte_speichern();
+  if (Menuetexte_speichern()) return true;
+  // The windows keep showing what the file holds.
+  Beschriftungen = vorher;
+  return false;
 }
 
 void TForm3::Button1Click() {

@@ -356,6 +356,9 @@ void TEinst::Button1Click() {
     }
   }
 
+  // What a failed write gives back, so that no later write stores it unasked.
+  const Optionssatz optionen_vorher = Optionen;
+  const ObjektStammSatz stamm_vorher = Objektstamm;
   Optionen.setText(Optionssatz::Waehrungstext, Edit3->text());
   Optionen.setInt32(Optionssatz::Zeilenhoehe, RxSpinEdit1->value());
   Optionen.setInt32(Optionssatz::Mehrwertsteuer, RxSpinEdit2->value());
@@ -370,10 +373,17 @@ void TEinst::Button1Click() {
   Optionen.setText(Optionssatz::Terminspalte_3, Edit5->text());
   Optionen.setInt32(Optionssatz::Knopfbreite, RxSpinEdit4->value());
   // A failed write has been reported; the inputs stay for another try.
-  if (!opt_speichern()) return;
+  if (!opt_speichern()) {
+    Optionen = optionen_vorher;
+    Objektstamm = stamm_vorher;
+    return;
+  }
   // "Speichern" reaches the house's file at once, not at some later write
   // that a house switch would never bring.
-  if (!AktivesObjekt.isEmpty() && Objektstamm_Objekt == AktivesObjekt && !stamminh_speichern()) return;
+  if (!AktivesObjekt.isEmpty() && Objektstamm_Objekt == AktivesObjekt && !stamminh_speichern()) {
+    Objektstamm = stamm_vorher;
+    return;
+  }
 
   accept();
   Datenbild_wieder_zeigen();

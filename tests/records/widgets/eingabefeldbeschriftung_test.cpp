@@ -20,6 +20,7 @@
 #include "records/core/hauptfenster_dienste.h"
 #include "records/widgets/buchung_erfassen.h"
 #include "tests/support/dialog_test.h"
+#include "tests/support/file_faults.h"
 
 namespace {
 
@@ -156,6 +157,24 @@ TEST_F(FieldCaptionDialogTest, SaveAfterTheFileWasRemovedWritesItAgain) {
   ASSERT_TRUE(QFile::exists(path(kDatei)));
   EXPECT_EQ(im_File(2), QStringLiteral("Kategorie"));
   EXPECT_EQ(im_File(1), QStringLiteral("Wohnung"));
+}
+
+TEST_F(FieldCaptionDialogTest, FailedWriteKeepsTheDialogOpen) {
+  eigene_Beschriftungen();
+  const QByteArray vorher = readFile(kDatei);
+  bool offen = false;
+  im_Dialog([&] {
+    dialog_->Edit2->setText(QStringLiteral("Kategorie"));
+    {
+      Dateifehler_simulieren voll(Dateifehler::Datentraeger_voll);
+      dialog_->Button1Click();
+    }
+    offen = dialog_->isVisible();
+  });
+  EXPECT_TRUE(offen);
+  EXPECT_FALSE(writeErrors_.isEmpty());
+  EXPECT_EQ(readFile(kDatei), vorher);
+  EXPECT_EQ(Beschriftungen.bytes(), vorher);
 }
 
 TEST_F(FieldCaptionDialogTest, TypedInputStopsAtEighteenCharactersInTheLimitedLines) {

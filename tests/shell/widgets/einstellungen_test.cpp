@@ -28,6 +28,7 @@
 #include "shell/widgets/hauptfenster.h"
 #include "tests/support/bericht_test.h"
 #include "tests/support/dialog_test.h"
+#include "tests/support/file_faults.h"
 
 namespace {
 
@@ -52,6 +53,9 @@ class SettingsDialogTest : public DialogTest {
     DialogTest::SetUp();
     Datenhaltung_Initialisieren(dir_.path());
     opt_anlegen();
+    // A toolbar width the opening keeps as it is.
+    Optionen.setInt32(Optionssatz::Knopfbreite, 70);
+    opt_speichern();
     writeFile(kHaus + QStringLiteral(".kvd"), {});
     AktivesObjekt = kHaus;
     stamminh_anlegen();
@@ -232,9 +236,6 @@ TEST_F(SettingsDialogTest, OutOfRangeOrEmptiedNumbersAreRefusedWithNothingStored
       {"width emptied", &TEinst::RxSpinEdit4, "", 0},      {"days emptied", &TEinst::RxSpinEdit3, "", 2},
       {"days only a minus", &TEinst::RxSpinEdit3, "-", 2},
   };
-  // A width the opening keeps as it is.
-  Optionen.setInt32(Optionssatz::Knopfbreite, 70);
-  ASSERT_TRUE(opt_speichern());
   const QByteArray opt = readFile(kOpt);
   const QByteArray sti = readFile(kSti);
   const Optionssatz optionen = Optionen;
@@ -284,6 +285,30 @@ TEST_F(SettingsDialogTest, StoredWidthOutsideTheRuleShowsTheStandardAndSetsItInM
     EXPECT_EQ(gezeigt, 70);
     EXPECT_EQ(im_speicher, 70);
   }
+}
+
+TEST_F(SettingsDialogTest, FailedWriteKeepsTheDialogOpenAndIsNoSuccess) {
+  const QByteArray opt = readFile(kOpt);
+  const QByteArray sti = readFile(kSti);
+  const QByteArray optionen = Optionen.bytes();
+  const QByteArray stamm = Objektstamm.bytes();
+  bool offen = false;
+  im_Dialog([&] {
+    dialog_->Edit3->setText(QStringLiteral("CHF"));
+    tippen(dialog_->RxSpinEdit3, QStringLiteral("9"));
+    {
+      Dateifehler_simulieren voll(Dateifehler::Datentraeger_voll);
+      dialog_->Button1Click();
+    }
+    offen = dialog_->isVisible();
+  });
+  EXPECT_TRUE(offen);
+  EXPECT_FALSE(writeErrors_.isEmpty());
+  EXPECT_EQ(readFile(kOpt), opt);
+  EXPECT_EQ(readFile(kSti), sti);
+  EXPECT_EQ(Optionen.bytes(), optionen);
+  EXPECT_EQ(Objektstamm.bytes(), stamm);
+  EXPECT_FALSE(folge_.contains(QStringLiteral("Titel")));
 }
 
 // --- footers -------------------------------------------------------------------------
