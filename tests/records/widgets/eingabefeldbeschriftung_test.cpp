@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "platform/core/record.h"
@@ -157,6 +158,26 @@ TEST_F(FieldCaptionDialogTest, SaveAfterTheFileWasRemovedWritesItAgain) {
   ASSERT_TRUE(QFile::exists(path(kDatei)));
   EXPECT_EQ(im_File(2), QStringLiteral("Kategorie"));
   EXPECT_EQ(im_File(1), QStringLiteral("Wohnung"));
+}
+
+TEST_F(FieldCaptionDialogTest, CaptionFileThatCannotBeMadeEndsTheCommandWithItsMessage) {
+  ASSERT_TRUE(QFile::remove(path(kDatei)));
+  bool gezeigt = false;
+  {
+    Dateifehler_simulieren schreibgeschuetzt(Dateifehler::Ordner_schreibgeschuetzt);
+    QTimer::singleShot(0, [&] {
+      gezeigt = dialog_->isVisible();
+      dialog_->reject();
+    });
+    EXPECT_FALSE(dialog_->Oeffnen());
+    QCoreApplication::processEvents();
+  }
+  EXPECT_FALSE(gezeigt);
+  EXPECT_TRUE(texte().contains(s8("\n         Datei wird neu angelegt  \n Bitte wiederhollen Sie den Aufruf.\n")));
+  // The data screen is back; the next call finds the file.
+  EXPECT_EQ(folge_.value(folge_.size() - 1), QStringLiteral("Datenbild"));
+  im_Dialog([&] { EXPECT_EQ(dialog_->Edit2->text(), QStringLiteral("Rubrik")); });
+  EXPECT_TRUE(QFile::exists(path(kDatei)));
 }
 
 TEST_F(FieldCaptionDialogTest, FailedWriteKeepsTheDialogOpen) {
