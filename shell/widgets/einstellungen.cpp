@@ -291,14 +291,7 @@ void TEinst::Oeffnen() {
 
   Listenaussehen_setzen(ListBox1);
 
-  const qint32 breite = Optionen.int32(Optionssatz::Knopfbreite);
-  if (breite <= kKleinsteKnopfbreite - 1 || breite >= kGroessteKnopfbreite + 1)
-    Optionen.setInt32(Optionssatz::Knopfbreite, kStandardknopfbreite);
-  {
-    // Showing the width is no change of it.
-    const QSignalBlocker stumm(RxSpinEdit4);
-    RxSpinEdit4->setValue(Optionen.int32(Optionssatz::Knopfbreite));
-  }
+  Knopfbreite_zeigen();
   RadioButton4->setChecked(false);
   RxSpinEdit4->setEnabled(false);
 
@@ -414,9 +407,14 @@ void TEinst::Button8Click() {
 void TEinst::RadioButton4Click() {
   RadioButton4->setChecked(true);
   RxSpinEdit4->setEnabled(true);
+  Knopfbreite_zeigen();
+}
+
+void TEinst::Knopfbreite_zeigen() {
   const qint32 breite = Optionen.int32(Optionssatz::Knopfbreite);
   if (breite < kKleinsteKnopfbreite || breite > kGroessteKnopfbreite)
     Optionen.setInt32(Optionssatz::Knopfbreite, kStandardknopfbreite);
+  // Showing the width is no change of it.
   const QSignalBlocker stumm(RxSpinEdit4);
   RxSpinEdit4->setValue(Optionen.int32(Optionssatz::Knopfbreite));
 }

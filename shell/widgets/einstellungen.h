@@ -106,6 +106,9 @@ class TEinst : public QDialog {
 
  private:
   void Knoepfe_legen();
+  // The stored toolbar width, set to the standard when the main window
+  // would not take it, into RxSpinEdit4.
+  void Knopfbreite_zeigen();
   // Every number field holds a whole number of its range; otherwise the
   // message, the field shown and false.
   bool Zahlen_pruefen();
