@@ -21,6 +21,7 @@
 #include "records/widgets/buchung_aendern.h"
 #include "records/widgets/buchung_erfassen.h"
 #include "records/widgets/buchungsliste.h"
+#include "records/widgets/eingabefeldbeschriftung.h"
 #include "records/widgets/listenwahl.h"
 #include "records/widgets/objekt_anlegen.h"
 #include "records/widgets/objekt_stammdaten.h"
@@ -29,6 +30,7 @@
 #include "records/widgets/suchdialog.h"
 #include "records/widgets/wohnung_stammdaten.h"
 #include "shell/widgets/datensicherung.h"
+#include "shell/widgets/einstellungen.h"
 #include "shell/widgets/hauptfenster.h"
 #include "shell/widgets/nachrichten.h"
 #include "shell/widgets/passwort_dialoge.h"
@@ -91,6 +93,7 @@ int Hauptprogramm(QApplication& app, const QString& datenordner, bool hauptschle
   QCoreApplication::processEvents();
 
   TPassw passwortdialog(&hauptfenster);
+  TForm3 feldbeschriftung(&hauptfenster);
   // An empty or missing style name means the program's own colours.
   style_lesen(&hauptfenster);
   hauptfenster.Farben_setzen();
@@ -118,6 +121,7 @@ int Hauptprogramm(QApplication& app, const QString& datenordner, bool hauptschle
   Tstammd objektstammdaten(&hauptfenster);
   Tmieter wohnungsstammdaten(&hauptfenster);
   TDatensicherung datensicherung(&hauptfenster);
+  TEinst einstellungen(&hauptfenster);
   hauptfenster.Beendendienste.Automatische_Sicherung = [] {
     if (Datensicherung) Datensicherung->Lesen();
   };
