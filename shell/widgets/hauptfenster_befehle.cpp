@@ -38,7 +38,7 @@ void TForm1::AuswahlWohnungberechnendrucken1Click() {}
 void TForm1::AuswahlObjektberechnendrucken1Click() {}
 void TForm1::Druckoptionen1Click() {}
 
-// Settings; news, vendor, password and backup commands; data-screen layout.
+// Settings; news, vendor, password and backup commands.
 void TForm1::Einstellungen1Click() {}
 void TForm1::PasswortEinstellungen1Click() {
   // The dialog hides the data screen, sets its texts and shows itself.
@@ -49,4 +49,3 @@ void TForm1::SpeedButton17Click() {}
 void TForm1::Autor2Click() {}
 void TForm1::WebseitedesAutorsbesuchen1Click() {}
 void TForm1::WeitereProgrammedesAutors2Click() {}
-void TForm1::Datenbildschirmbewegen1Click() {}

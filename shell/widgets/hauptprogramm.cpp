@@ -26,6 +26,7 @@
 #include "records/widgets/objektsuche.h"
 #include "records/widgets/suchdialog.h"
 #include "records/widgets/wohnung_stammdaten.h"
+#include "shell/widgets/datenbild_aendern.h"
 #include "shell/widgets/datensicherung.h"
 #include "shell/widgets/hauptfenster.h"
 #include "shell/widgets/nachrichten.h"
@@ -113,6 +114,7 @@ int Hauptprogramm(QApplication& app, const QString& datenordner, bool hauptschle
   Tstammd objektstammdaten(&hauptfenster);
   Tmieter wohnungsstammdaten(&hauptfenster);
   TDatensicherung datensicherung(&hauptfenster);
+  TForm52 datenbildeditor(&hauptfenster, hauptfenster.Panel2);
   hauptfenster.Beendendienste.Automatische_Sicherung = [] {
     if (Datensicherung) Datensicherung->Lesen();
   };
