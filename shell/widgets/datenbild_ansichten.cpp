@@ -65,8 +65,17 @@ void nach_tagen_sortieren(TFilterGrid& g) {
   g.SortiereIndex();
 }
 
+// The blanks that pad a left-aligned text to its width are invisible but
+// would widen its column when the widths are fitted to the texts, pushing
+// the days left out of the panel.
 void zeile_setzen(TFilterGrid& g, int zeile, const QStringList& zellen) {
-  for (int c = 0; c < zellen.size(); ++c) g.setCells(c, zeile, zellen[c]);
+  for (int c = 0; c < zellen.size(); ++c) {
+    QString text = zellen[c];
+    qsizetype n = text.size();
+    while (n > 0 && text[n - 1] == QLatin1Char(' ')) --n;
+    text.truncate(n);
+    g.setCells(c, zeile, std::move(text));
+  }
 }
 
 }  // namespace
