@@ -23,6 +23,7 @@
 #include "records/core/termine.h"
 #include "records/widgets/aussehen.h"
 #include "records/widgets/auswertungsergebnis.h"
+#include "records/widgets/energieansicht.h"
 #include "shell/widgets/datenbildschirm.h"
 #include "shell/widgets/termin_dialog.h"
 #include "tests/support/dialog_test.h"
@@ -281,6 +282,30 @@ TEST_F(DataScreenViewsWindowTest, DoubleClickOnAnAppointmentOpensItOrRefreshesWh
   EXPECT_EQ(answerer_.shown.front().text, Datenbild_Termin_veraltet);
   EXPECT_EQ(verbunden(spalte(0)), "1|2|4|3");
   EXPECT_FALSE(termi.isVisible());
+}
+
+// The energy view comes from the energy book's hook: it fills the table, and
+// a double click on a year row hands it the year; the row "Summen" opens nothing.
+TEST_F(DataScreenViewsWindowTest, EnergyViewAndItsDoubleClickGoThroughTheHook) {
+  QStringList jahre;
+  Energieansicht_setzen({.fuellen =
+                             [](TFilterGrid& g) {
+                               g.clearCells();
+                               g.setRowCount(4);
+                               g.setFixedRows(2);
+                               g.setCells(0, 2, QStringLiteral("2024"));
+                               g.setCells(0, 3, QStringLiteral("Summen"));
+                             },
+                         .Doppelklick = [&](const QString& jahr) { jahre << jahr; }});
+  ansichten_->datenbildschirm_energie();
+  doppelklick_auf(2);
+  doppelklick_auf(3);
+  Energieansicht_setzen({});
+  EXPECT_EQ(jahre, QStringList{QStringLiteral("2024")});
+
+  // Without the hook the view shows its empty table.
+  ansichten_->datenbildschirm_energie();
+  EXPECT_EQ(grid().Cells(0, 2), QString());
 }
 
 }  // namespace
