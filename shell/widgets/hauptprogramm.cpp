@@ -29,6 +29,7 @@
 #include "records/widgets/objektsuche.h"
 #include "records/widgets/suchdialog.h"
 #include "records/widgets/wohnung_stammdaten.h"
+#include "shell/widgets/datenbild_aendern.h"
 #include "shell/widgets/datensicherung.h"
 #include "shell/widgets/einstellungen.h"
 #include "shell/widgets/hauptfenster.h"
@@ -122,6 +123,7 @@ int Hauptprogramm(QApplication& app, const QString& datenordner, bool hauptschle
   Tmieter wohnungsstammdaten(&hauptfenster);
   TDatensicherung datensicherung(&hauptfenster);
   TEinst einstellungen(&hauptfenster);
+  TForm52 datenbildeditor(&hauptfenster, hauptfenster.Panel2);
   hauptfenster.Beendendienste.Automatische_Sicherung = [] {
     if (Datensicherung) Datensicherung->Lesen();
   };
