@@ -16,6 +16,7 @@
 #include "records/core/datenbild.h"
 #include "records/core/datenhaltung.h"
 #include "records/core/farben.h"
+#include "records/core/kostendiagramm.h"
 #include "records/core/listenwahl.h"
 #include "records/core/objektdatei.h"
 #include "records/core/objektstamm.h"
@@ -201,6 +202,12 @@ TEST_F(WriteFaultTableTest, ReadersPassByWhatIsNoPlainFileAndChangeNothing) {
       {"Haus_EG.Ste", [] { Heizoel_Einheit_lesen(QStringLiteral("Haus"), QStringLiteral("EG")); }},
       {"Haus.kvd", [] { Auswertung_berechnen(QStringLiteral("Haus"), Auswertungskriterien{}); }},
       {"Haus.kvd", [] { Kriterienwerte_lesen(QStringLiteral("Haus"), 0, TForm5_ListBox1); }},
+      {"Haus.kvd",
+       [] {
+         Diagrammwahl w;
+         w.Eintraege = {QStringLiteral("EG")};
+         Kostendiagramm_berechnen(QStringLiteral("Haus"), w);
+       }},
   };
   const QByteArray aussen_vorher = muster(4000, 'a');
   for (const Leser& l : leser) {
