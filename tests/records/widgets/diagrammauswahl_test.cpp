@@ -157,6 +157,24 @@ TEST_F(ChartDialogTest, OpensWithThePresetsAndChartsEveryFlatOfTheFirstYear) {
   EXPECT_EQ(f->Chart1->Zeichnung()->Reihe(), f->Chart1->Zeichnung()->Series1);
 }
 
+// A booking whose date does not convert is left out, the bookings after
+// it still count, and the window says so once.
+TEST_F(ChartDialogTest, ABookingWithoutDateIsSkippedAndNamed) {
+  Objektsatz s;
+  s.setText(Objektsatz::Wohnung, QStringLiteral("DG"));
+  s.setText(Objektsatz::Datum, QStringLiteral("31.02.2021"));
+  s.setNumber(Objektsatz::Betrag, -999.0);
+  writeFile(kHaus + QStringLiteral(".kvd"), s.bytes() + readFile(kHaus + QStringLiteral(".kvd")));
+  TDiagr& d = *dialog_;
+  oeffnen([&] { QTest::mouseClick(d.Button1, Qt::LeftButton); });
+  TForm17* f = d.Letztes_Diagramm();
+  ASSERT_TRUE(f);
+  EXPECT_DOUBLE_EQ(f->Diagramm().Bild.Punkte[0].Wert, 4800.0);
+  EXPECT_EQ(meldungen(), QStringList{QStringLiteral("Die gefundenen Daten sind nicht vollständig.\n"
+                                                    "Eine Buchung wurde übergangen, weil ihr Datum kein gültiges "
+                                                    "Datum ist.")});
+}
+
 TEST_F(ChartDialogTest, ChecksKeepTheDialogOpen) {
   TDiagr& d = *dialog_;
   struct Fall {
