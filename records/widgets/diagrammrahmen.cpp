@@ -39,13 +39,17 @@ struct Skala {
   double bis = 1;
   double schritt = 1;
 };
+// The height a value is drawn at: a sum no amount gives (a damaged record)
+// stands at the edge of what the axis can span, and one that is no number at
+// zero, so that every point keeps its place.
+double gezeichnet(double wert) { return std::isnan(wert) ? 0.0 : std::clamp(wert, -1e300, 1e300); }
+
 Skala skala(const std::vector<Diagrammpunkt>& punkte) {
   double lo = 0;
   double hi = 0;
   for (const Diagrammpunkt& p : punkte) {
-    if (!std::isfinite(p.Wert)) continue;
-    lo = std::min(lo, p.Wert);
-    hi = std::max(hi, p.Wert);
+    lo = std::min(lo, gezeichnet(p.Wert));
+    hi = std::max(hi, gezeichnet(p.Wert));
   }
   if (hi - lo <= 0) hi = lo + 1;
   const double roh = (hi - lo) / 5;
@@ -72,7 +76,9 @@ QCategoryAxis* wertachse(const Skala& s, const QString& einheit) {
   achse->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   // The first label stands on the start value itself.
   achse->setStartValue(s.von - s.schritt * 1e-6);
-  const int n = int(std::lround((s.bis - s.von) / s.schritt));
+  // Sums beyond any real amount (a damaged record) get no endless scale.
+  const double schritte = (s.bis - s.von) / s.schritt;
+  const int n = std::isfinite(schritte) ? int(std::clamp(std::lround(schritte), 0L, 100L)) : 0;
   for (int i = 0; i <= n; ++i) {
     const double v = s.von + i * s.schritt;
     achse->append(werttext(std::abs(v) < s.schritt * 1e-9 ? 0.0 : v, 4, einheit), v);
@@ -186,7 +192,7 @@ void Diagrammzeichnung::Zeichnen(const Diagrammbild& bild, const Diagrammaussehe
     Series3->setPointsVisible(true);
     Series3->setMarkerSize(9);
     for (int i = 0; i < int(bild.Punkte.size()); ++i) {
-      Series3->append(i, bild.Punkte[size_t(i)].Wert);
+      Series3->append(i, gezeichnet(bild.Punkte[size_t(i)].Wert));
       Series3->setPointConfiguration(i, QXYSeries::PointConfiguration::Color,
                                      bild.Punkte[size_t(i)].Negativ ? a.Negativ : a.Positiv);
     }
@@ -196,8 +202,8 @@ void Diagrammzeichnung::Zeichnen(const Diagrammbild& bild, const Diagrammaussehe
     QBarSet* positiv = reihe->barSets().at(0);
     QBarSet* negativ = reihe->barSets().at(1);
     for (const Diagrammpunkt& p : bild.Punkte) {
-      positiv->append(p.Negativ ? 0.0 : p.Wert);
-      negativ->append(p.Negativ ? p.Wert : 0.0);
+      positiv->append(p.Negativ ? 0.0 : gezeichnet(p.Wert));
+      negativ->append(p.Negativ ? gezeichnet(p.Wert) : 0.0);
     }
     if (waagrecht) {
       // Each bar runs from pale at its root to its full colour.
@@ -240,7 +246,7 @@ void Diagrammzeichnung::Beschriftungen_legen() {
   if (!reihe_) return;
   const bool waagrecht = bild_.Form == Diagrammform::Balken_waagrecht;
   for (int i = 0; i < werte_.size() && i < int(bild_.Punkte.size()); ++i) {
-    const double w = bild_.Punkte[size_t(i)].Wert;
+    const double w = gezeichnet(bild_.Punkte[size_t(i)].Wert);
     const QPointF p = mapToPosition(waagrecht ? QPointF(w, i) : QPointF(i, w), reihe_);
     const QRectF b = werte_[i]->boundingRect();
     if (waagrecht)
