@@ -11,6 +11,7 @@
 #include <QLineSeries>
 #include <QPainter>
 #include <QPrinter>
+#include <QScatterSeries>
 #include <QStackedBarSeries>
 #include <algorithm>
 #include <cmath>
@@ -114,6 +115,8 @@ Diagrammzeichnung::Diagrammzeichnung() {
   Series2->setObjectName(QStringLiteral("Series2"));
   Series3 = new QLineSeries(this);
   Series3->setObjectName(QStringLiteral("Series3"));
+  // The small square at every point of the line, in its sign's colour.
+  marken_ = new QScatterSeries(this);
   for (QAbstractBarSeries* reihe :
        {static_cast<QAbstractBarSeries*>(Series1), static_cast<QAbstractBarSeries*>(Series2)}) {
     reihe->append(new QBarSet(QStringLiteral("positiv")));
@@ -134,6 +137,7 @@ void Diagrammzeichnung::Zeichnen(const Diagrammbild& bild, const Diagrammaussehe
        {static_cast<QAbstractBarSeries*>(Series1), static_cast<QAbstractBarSeries*>(Series2)})
     for (QBarSet* satz : reihe->barSets()) satz->remove(0, satz->count());
   Series3->clear();
+  marken_->clear();
   qDeleteAll(werte_);
   werte_.clear();
 
@@ -189,11 +193,13 @@ void Diagrammzeichnung::Zeichnen(const Diagrammbild& bild, const Diagrammaussehe
     QPen stift(a.Positiv.darker(130));
     stift.setWidth(2);
     Series3->setPen(stift);
-    Series3->setPointsVisible(true);
-    Series3->setMarkerSize(9);
+    marken_->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+    marken_->setMarkerSize(9);
+    marken_->setBorderColor(a.Positiv.darker(160));
     for (int i = 0; i < int(bild.Punkte.size()); ++i) {
       Series3->append(i, gezeichnet(bild.Punkte[size_t(i)].Wert));
-      Series3->setPointConfiguration(i, QXYSeries::PointConfiguration::Color,
+      marken_->append(i, gezeichnet(bild.Punkte[size_t(i)].Wert));
+      marken_->setPointConfiguration(i, QXYSeries::PointConfiguration::Color,
                                      bild.Punkte[size_t(i)].Negativ ? a.Negativ : a.Positiv);
     }
   } else {
@@ -228,6 +234,11 @@ void Diagrammzeichnung::Zeichnen(const Diagrammbild& bild, const Diagrammaussehe
   addSeries(reihe_);
   reihe_->attachAxis(unten);
   reihe_->attachAxis(links);
+  if (reihe_ == Series3) {
+    addSeries(marken_);
+    marken_->attachAxis(unten);
+    marken_->attachAxis(links);
+  }
 
   for (const Diagrammpunkt& p : bild.Punkte) {
     auto* t = new QGraphicsSimpleTextItem(werttext(p.Wert, 2, bild.Einheit), this);

@@ -17,6 +17,7 @@ class QHorizontalStackedBarSeries;
 class QLineSeries;
 class QPainter;
 class QPrinter;
+class QScatterSeries;
 class QStackedBarSeries;
 
 // The colours and fonts a chart is drawn in.
@@ -64,6 +65,7 @@ class Diagrammzeichnung : public QChart {
   void Beschriftungen_legen();
 
   QAbstractSeries* reihe_ = nullptr;
+  QScatterSeries* marken_ = nullptr;
   int punkte_ = 0;
   Diagrammbild bild_;
   QGraphicsSimpleTextItem* fuss_ = nullptr;
