@@ -28,12 +28,7 @@ const QString kHaus = QStringLiteral("Haus");
 
 QString dateiname() { return ordner().path() + QLatin1Char('/') + kHaus + QStringLiteral(".kvd"); }
 
-bool hausAnlegen() {
-  QByteArray inhalt;
-  inhalt.reserve(qsizetype(kBuchungen) * Objektsatz::Size);
-  for (int i = 0; i < kBuchungen; ++i) inhalt.append(Beispielbuchung(i, QDate(2000, 1, 1).addDays(i / 10)).bytes());
-  return schreiben(dateiname(), inhalt);
-}
+bool hausAnlegen() { return schreiben(dateiname(), Beispielhaus(kBuchungen)); }
 
 double bodenMs = 0;
 
