@@ -9,8 +9,6 @@
 void TForm1::FarbenSchrifteneinstellen1Click() {}
 void TForm1::Info1Click() {}
 
-// Booking, search and chart commands.
-
 // Energy book commands.
 void TForm1::Energieerfassen1Click() {}
 void TForm1::NeuesEnergiebuchanlegen1Click() {}
