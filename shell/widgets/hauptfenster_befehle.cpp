@@ -9,9 +9,6 @@
 void TForm1::FarbenSchrifteneinstellen1Click() {}
 void TForm1::Info1Click() {}
 
-// Booking, search and chart commands.
-void TForm1::Kosten1Click() {}
-
 // Energy book commands.
 void TForm1::Energieerfassen1Click() {}
 void TForm1::NeuesEnergiebuchanlegen1Click() {}

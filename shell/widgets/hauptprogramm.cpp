@@ -21,6 +21,7 @@
 #include "records/widgets/buchung_aendern.h"
 #include "records/widgets/buchung_erfassen.h"
 #include "records/widgets/buchungsliste.h"
+#include "records/widgets/diagrammauswahl.h"
 #include "records/widgets/eingabefeldbeschriftung.h"
 #include "records/widgets/listenwahl.h"
 #include "records/widgets/objekt_anlegen.h"
@@ -111,6 +112,7 @@ int Hauptprogramm(QApplication& app, const QString& datenordner, bool hauptschle
   TForm5 auswertungsdialog(&hauptfenster);
   TForm7 auswertungsergebnis(&hauptfenster);
   TForm15 druckeinstellung(&hauptfenster);
+  TDiagr diagrammauswahl(&hauptfenster);
   // "Berechnen >>" of the criteria dialog shows its evaluation in the result
   // grid or prints it.
   Auswertungsfenster auswertungen = Auswertungsfenster_holen();

@@ -17,6 +17,7 @@
 #include "records/core/datenbild_ansichten.h"
 #include "records/core/datenhaltung.h"
 #include "records/core/farben.h"
+#include "records/core/kostendiagramm.h"
 #include "records/core/listenwahl.h"
 #include "records/core/objektdatei.h"
 #include "records/core/objektstamm.h"
@@ -205,6 +206,12 @@ TEST_F(WriteFaultTableTest, ReadersPassByWhatIsNoPlainFileAndChangeNothing) {
       {"Haus.kvd", [] { Einheiten_berechnen(Objektdateiname(), {QStringLiteral("EG")}); }},
       {"Haus.kvd", [] { Garantien_sammeln(Objektdateiname(), QDate(2024, 6, 15)); }},
       {"Termin.trm", [] { Termine_sammeln(Termindateiname(), QDate(2024, 6, 15), 7); }},
+      {"Haus.kvd",
+       [] {
+         Diagrammwahl w;
+         w.Eintraege = {QStringLiteral("EG")};
+         Kostendiagramm_berechnen(QStringLiteral("Haus"), w);
+       }},
   };
   const QByteArray aussen_vorher = muster(4000, 'a');
   for (const Leser& l : leser) {

@@ -14,7 +14,9 @@
 #include "records/widgets/buchung_aendern.h"
 #include "records/widgets/buchung_erfassen.h"
 #include "records/widgets/buchungsliste.h"
+#include "records/widgets/diagrammauswahl.h"
 #include "records/widgets/eingabefeldbeschriftung.h"
+#include "records/widgets/kostendiagramm_fenster.h"
 #include "records/widgets/listenwahl.h"
 #include "records/widgets/loeschen.h"
 #include "records/widgets/objekt_anlegen.h"
@@ -98,6 +100,17 @@ INSTANTIATE_TEST_SUITE_P(Fenster, RecordWindowNames,
                                                          d.Oeffnen(Auswertungsbefehl::Wohnung_berechnen);
                                                        }),
                                            Bau<TForm7>("TForm7", [](TForm7& f) { f.gesamt_berechnen(); }),
+                                           Bau<TDiagr>("TDiagr",
+                                                       [](TDiagr& d) {
+                                                         Im_Dialog(d, [&d] { d.Button2Click(); });
+                                                         d.Oeffnen();
+                                                       }),
+                                           Bau<TForm17>("TForm17",
+                                                        [](TForm17& f) {
+                                                          Diagrammwahl w;
+                                                          w.Eintraege = {QStringLiteral("EG")};
+                                                          f.Listbox_lesen(w);
+                                                        }),
                                            Bau<Tloeschen>("Tloeschen",
                                                           [](Tloeschen& d) {
                                                             Loeschart = 3;
