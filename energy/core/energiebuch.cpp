@@ -31,9 +31,6 @@ namespace {
   Energiebemerkungen.clear();
 });
 
-const char* const kMonate[12] = {"Januar", "Februar", "März",      "April",   "Mai",      "Juni",
-                                 "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
-
 struct Art_Endung {
   const char* art;
   const char* endung;
@@ -85,11 +82,9 @@ EnergieStammsatz EnergieStammsatz::Vorgabe() {
   return s;
 }
 
-QString Monatsname(int monat) { return monat >= 1 && monat <= 12 ? QString::fromUtf8(kMonate[monat - 1]) : QString(); }
-
 int Monatsnummer(const QString& text) {
   for (int m = 1; m <= 12; ++m)
-    if (text == QString::fromUtf8(kMonate[m - 1])) return m;
+    if (text == Monatsname(m)) return m;
   return 0;
 }
 

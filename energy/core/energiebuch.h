@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "platform/core/record.h"
+#include "records/core/auswertungskriterien.h"  // Monatsname
 
 // One monthly record of a book.
 class Energiedatensatz : public FixedRecord<440> {
@@ -91,8 +92,6 @@ extern QStringList Energiebemerkungen;
 inline constexpr qint32 kJahr_min = 1900;
 inline constexpr qint32 kJahr_max = 2100;
 
-// "Januar" to "Dezember" for 1 to 12, else empty.
-QString Monatsname(int monat);
 // The month number of a text compared exactly with the twelve names; 0 for none.
 int Monatsnummer(const QString& text);
 

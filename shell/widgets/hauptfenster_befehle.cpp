@@ -14,9 +14,6 @@ void TForm1::Kosten1Click() {}
 void TForm1::Eingabefeldbeschriftungndern1Click() {}
 
 // Energy book commands.
-void TForm1::Energieerfassen1Click() {}
-void TForm1::NeuesEnergiebuchanlegen1Click() {}
-void TForm1::Energiedateilschen1Click() {}
 void TForm1::Hausenergiedateibearbeiten1Click() {}
 void TForm1::Hausenergieberechnen1Click() {}
 void TForm1::HausenergieGesamtberechnen1Click() {}
@@ -28,7 +25,6 @@ void TForm1::Energiedateidrucken1Click() {}
 void TForm1::AuswahlHausenergiedrucken1Click() {}
 void TForm1::Diagrammauswhlen1Click() {}
 void TForm1::Diagrammartauswhlen1Click() {}
-void TForm1::HausenergieStammdaten1Click() {}
 void TForm1::EnergiedatenausKalventobernehmen1Click() {}
 
 // Evaluation and print commands.

@@ -6,6 +6,9 @@
 #include <QTemporaryFile>
 #include <memory>
 
+#include "energy/widgets/energie_erfassen.h"
+#include "energy/widgets/energie_stammdaten.h"
+#include "energy/widgets/energiebuch_anlegen.h"
 #include "platform/core/files.h"
 #include "platform/widgets/messages.h"
 #include "records/core/auswertungskriterien.h"
@@ -109,6 +112,9 @@ int Hauptprogramm(QApplication& app, const QString& datenordner, bool hauptschle
   auswertungen.Berechnen = Auswertung_zeigen;
   Auswertungsfenster_setzen(auswertungen);
   TAnlegen objektanlage(&hauptfenster);
+  TE_Anlegen energiebuchanlage(&hauptfenster);
+  TE_stamm energiestammdaten(&hauptfenster);
+  TE_energie energieerfassung(&hauptfenster);
   TWechseln objektwahl(&hauptfenster);
   Tstammd objektstammdaten(&hauptfenster);
   Tmieter wohnungsstammdaten(&hauptfenster);
