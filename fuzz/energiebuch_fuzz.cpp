@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Energiedateiname = name;
   if (!Energiebuch_lesen()) return 0;
   for (const QString& b : Energiebemerkungen) fuzz::Verwenden(b);
-  fuzz::Verwenden(Monatsname(Folgemonat) + QString::number(Folgejahr + Jahr_min_Energie + Jahr_bis));
+  fuzz::Verwenden(Monatsname(Folgemonat) + QString::number(Folgejahr) + QString::number(Jahr_min_Energie) +
+                  QString::number(Jahr_bis));
   for (qint32 n = 1; n <= Energiesaetze; ++n) {
     const std::optional<Energiedatensatz> s = Energiesatz_lesen(n);
     if (!s) std::abort();  // the scan counted it

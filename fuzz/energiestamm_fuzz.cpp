@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Unveraendert(name, bytes);
   if (EnergieStammdaten.int32(EnergieStammsatz::Heizoel_Einheit) == 0) std::abort();  // 0 is read as 1
   if (status != Stammdatenstatus::Gelesen) return 0;
-  for (const DoubleField f : {EnergieStammsatz::Preis_Strom, EnergieStammsatz::Gasfaktor, EnergieStammsatz::MwSt_Heizoel})
+  for (const DoubleField f :
+       {EnergieStammsatz::Preis_Strom, EnergieStammsatz::Gasfaktor, EnergieStammsatz::MwSt_Heizoel})
     fuzz::Verwenden(QString::number(EnergieStammdaten.number(f)));
   Ste_speichern();
   return 0;

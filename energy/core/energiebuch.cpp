@@ -1,6 +1,7 @@
 #include "energy/core/energiebuch.h"
 
 #include <QDate>
+#include <limits>
 
 #include "platform/core/files.h"
 #include "platform/core/numbers.h"
@@ -178,7 +179,8 @@ bool Energiebuch_lesen() {
   if (Folgejahr == 0) Folgejahr = QDate::currentDate().year();
   if (Folgemonat == 13) {
     Folgemonat = 1;
-    ++Folgejahr;
+    // A damaged year at the end of the range stays there.
+    if (Folgejahr < std::numeric_limits<qint32>::max()) ++Folgejahr;
   }
   return true;
 }

@@ -6,6 +6,7 @@
 #include <QTemporaryFile>
 #include <memory>
 
+#include "energy/widgets/energie_aendern.h"
 #include "energy/widgets/energie_erfassen.h"
 #include "energy/widgets/energie_stammdaten.h"
 #include "energy/widgets/energiebuch_anlegen.h"
@@ -115,6 +116,7 @@ int Hauptprogramm(QApplication& app, const QString& datenordner, bool hauptschle
   TE_Anlegen energiebuchanlage(&hauptfenster);
   TE_stamm energiestammdaten(&hauptfenster);
   TE_energie energieerfassung(&hauptfenster);
+  Te_aendern energieaenderung(&hauptfenster);
   TWechseln objektwahl(&hauptfenster);
   Tstammd objektstammdaten(&hauptfenster);
   Tmieter wohnungsstammdaten(&hauptfenster);

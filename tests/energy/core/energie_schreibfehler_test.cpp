@@ -84,7 +84,8 @@ TEST_F(EnergieSchreibfehlerTest, EveryEnergyWriteUnderEveryWriteFault) {
       {"delete", kBuch, vier_monate(),
        [] { return Energiesatz_loeschen(3, satz(u"April"_qs)) == Energiesatzstatus::Erledigt; }},
       {"new book", kBuch, vier_monate(), [] { return Energiebuch_anlegen(u"EG"_qs) == Buchanlage::Angelegt; }},
-      {"master record", kStamm, QByteArray(EnergieStammsatz::Size, 's'), [] {
+      {"master record", kStamm, QByteArray(EnergieStammsatz::Size, 's'),
+       [] {
          EnergieStammdaten.setNumber(EnergieStammsatz::Preis_Strom, 0.31);
          return Ste_speichern();
        }},
@@ -128,7 +129,8 @@ TEST_F(EnergieSchreibfehlerTest, EveryEnergyWriteUnderEveryWriteFault) {
       EXPECT_FALSE(geschrieben);
       ASSERT_EQ(writeErrors_.size(), 1) << writeErrors_.join(u'\n').toStdString();
       const QString& meldung = writeErrors_[0];
-      EXPECT_TRUE(meldung.startsWith(QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden.\n").arg(art.name)))
+      EXPECT_TRUE(
+          meldung.startsWith(QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden.\n").arg(art.name)))
           << meldung.toStdString();
       EXPECT_TRUE(meldung.contains(files::failureReason(Fehlernummer(fehler)))) << meldung.toStdString();
       EXPECT_EQ(eintraege(), vorher) << "the folder changed";

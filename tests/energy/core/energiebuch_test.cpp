@@ -110,8 +110,8 @@ TEST_F(EnergiebuchTest, WholeReadingsStandForTheDoublesWhereSet) {
 }
 
 TEST_F(EnergiebuchTest, TwelveMonthsOfEachKindLandInMonthOrder) {
-  const char* reihenfolge[] = {"Mai",     "Januar",   "Dezember", "März",  "Juli", "Februar",
-                               "Oktober", "November", "April",    "Juni",  "September", "August"};
+  const char* reihenfolge[] = {"Mai",     "Januar",   "Dezember", "März", "Juli",      "Februar",
+                               "Oktober", "November", "April",    "Juni", "September", "August"};
   for (const char* endung : {".Seg", ".Geg", ".Weg", ".Heg"}) {
     SCOPED_TRACE(endung);
     buch(QString::fromLatin1(endung));
@@ -121,8 +121,7 @@ TEST_F(EnergiebuchTest, TwelveMonthsOfEachKindLandInMonthOrder) {
       ASSERT_EQ(Energiesatz_einfuegen(satz(QString::fromUtf8(m), 2024)), Energiesatzstatus::Erledigt);
     const QByteArray b = readFile(buchname());
     ASSERT_EQ(b.size(), 12 * 440);
-    for (int m = 1; m <= 12; ++m)
-      EXPECT_EQ(b.mid((m - 1) * 440, 440), satz(Monatsname(m), 2024).bytes()) << m;
+    for (int m = 1; m <= 12; ++m) EXPECT_EQ(b.mid((m - 1) * 440, 440), satz(Monatsname(m), 2024).bytes()) << m;
     ASSERT_TRUE(Energiebuch_lesen());
     EXPECT_EQ(Energiesaetze, 12);
     EXPECT_EQ(Folgemonat, 1);
@@ -194,6 +193,8 @@ TEST_F(EnergiebuchTest, ScanGivesYearsCountsCommentsAndTheNextMonth) {
       {"years out of order", {{"Januar", 2021}, {"Februar", 2023}, {"März", 2022}}, 2021, 2023, 4, 2023},
       {"unknown last month", {{"Januar", 2022}, {"Ostern", 2022}}, 2022, 2022, 1, 2022},
       {"empty book", {}, 0, 0, 1, heute},
+      // A damaged year at the end of the range does not run over.
+      {"December of the largest year", {{"Dezember", 2147483647}}, 2147483647, 2147483647, 1, 2147483647},
   };
   buch();
   for (const Fall& f : faelle) {
@@ -227,10 +228,10 @@ TEST_F(EnergiebuchTest, GermanNumbersAndInitialReadings) {
     const char* text;
     std::optional<double> wert;
   };
-  const Zahl zahlen[] = {{"1.234,5", 1234.5}, {"4712,3", 4712.3}, {"1 234,5", 1234.5}, {"-12", -12.0},
+  const Zahl zahlen[] = {{"1.234,5", 1234.5}, {"4712,3", 4712.3}, {"1 234,5", 1234.5},  {"-12", -12.0},
                          {"0,2845", 0.2845},  {"", std::nullopt}, {"abc", std::nullopt}};
   for (const Zahl& z : zahlen) EXPECT_EQ(Energiezahl(QString::fromUtf8(z.text)), z.wert) << z.text;
-  const Zahl anfang[] = {{"", -1.0},  {"-1", -1.0},  {"-5", -1.0},          {"0", 0.0},
+  const Zahl anfang[] = {{"", -1.0},    {"-1", -1.0},         {"-5", -1.0},       {"0", 0.0},
                          {"0,00", 0.0}, {"12345,6", 12345.6}, {"x", std::nullopt}};
   for (const Zahl& z : anfang) EXPECT_EQ(Anfangsstand_aus_Text(QString::fromUtf8(z.text)), z.wert) << z.text;
   EXPECT_EQ(Monatsnummer(u"März"_qs), 3);
@@ -273,7 +274,8 @@ TEST_F(EnergiebuchTest, StaleRecordNumbersWriteNothing) {
     qint32 nummer;
     const Energiedatensatz* gezeigt;
   };
-  for (const Fall f : {Fall{0, &gezeigt}, Fall{3, &gezeigt}, Fall{-1, &gezeigt}, Fall{1, &gezeigt}, Fall{2, &anderer}}) {
+  for (const Fall f :
+       {Fall{0, &gezeigt}, Fall{3, &gezeigt}, Fall{-1, &gezeigt}, Fall{1, &gezeigt}, Fall{2, &anderer}}) {
     SCOPED_TRACE(f.nummer);
     EXPECT_EQ(Energiesatz_aendern(f.nummer, *f.gezeigt, anderer), Energiesatzstatus::Veraltet);
     EXPECT_EQ(Energiesatz_loeschen(f.nummer, *f.gezeigt), Energiesatzstatus::Veraltet);
