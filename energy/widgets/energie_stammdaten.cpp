@@ -108,8 +108,9 @@ TE_stamm::TE_stamm(QWidget* parent) : QDialog(parent) {
       reihe(QStringLiteral("Umrechnungsfaktor"), 7, waehrung(7));
     } else if (n == 4) {
       Label15 = preis;
+      // The unit beside the price's currency: "€" per "Liter".
       Label22 = Beschriftung(QStringLiteral("Liter"), panel, QStringLiteral("Label22"));
-      g->addWidget(Label22, zeile++, 1);
+      g->addWidget(Label22, 0, 3);
       RadioButton1 = Benannt(new QRadioButton(QStringLiteral("Erfassen und Berechnen per Liter"), panel),
                              QStringLiteral("RadioButton1"));
       RadioButton2 = Benannt(new QRadioButton(QStringLiteral("Erfassen und Berechnen per kW/h"), panel),

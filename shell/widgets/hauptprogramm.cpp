@@ -6,6 +6,7 @@
 #include <QTemporaryFile>
 #include <memory>
 
+#include "energy/core/energiebuch.h"
 #include "energy/widgets/energie_aendern.h"
 #include "energy/widgets/energie_erfassen.h"
 #include "energy/widgets/energie_stammdaten.h"
@@ -14,6 +15,7 @@
 #include "platform/widgets/messages.h"
 #include "records/core/auswertungskriterien.h"
 #include "records/core/datenhaltung.h"
+#include "records/core/energiefenster.h"
 #include "records/core/objektstamm.h"
 #include "records/core/optionen.h"
 #include "records/core/startpasswort.h"
@@ -117,6 +119,10 @@ int Hauptprogramm(QApplication& app, const QString& datenordner, bool hauptschle
   TE_stamm energiestammdaten(&hauptfenster);
   TE_energie energieerfassung(&hauptfenster);
   Te_aendern energieaenderung(&hauptfenster);
+  // The list chooser's energy modes scan the chosen book through the energy book.
+  Energiefenster energiefenster = Energiefenster_holen();
+  energiefenster.Energiebuch_lesen = [] { Energiebuch_lesen(); };
+  Energiefenster_setzen(energiefenster);
   TWechseln objektwahl(&hauptfenster);
   Tstammd objektstammdaten(&hauptfenster);
   Tmieter wohnungsstammdaten(&hauptfenster);
