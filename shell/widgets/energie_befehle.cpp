@@ -12,10 +12,10 @@
 #include "records/core/datenhaltung.h"
 #include "records/core/hauptfenster_dienste.h"
 #include "records/core/hausdateien.h"
-#include "records/core/optionen.h"
 #include "records/core/wohnung.h"
 #include "records/widgets/loeschen.h"
 #include "records/widgets/wohnung_wahl.h"
+#include "shell/widgets/befehlstexte.h"
 #include "shell/widgets/hauptfenster.h"
 
 namespace {
@@ -54,6 +54,12 @@ QString Keine_Wohnung_fuer_Energie(QString u) {
 }
 
 // The kind words of the active flat's books, each once, in the order of the folder listing.
+// The active flat is one of the active house whose flat file is there.
+bool Wohnung_da() {
+  return !AktivesObjekt.isEmpty() && !AktiveWohnung.isEmpty() && Wohnungen_lesen().contains(AktiveWohnung) &&
+         QFileInfo::exists(Datenpfad(AktivesObjekt + QLatin1Char('_') + AktiveWohnung + QStringLiteral(".Bew")));
+}
+
 QStringList Energiearten() {
   QStringList arten;
   for (const QString& datei : Energiedateien(AktivesObjekt, AktiveWohnung, false)) {
@@ -86,11 +92,8 @@ void TForm1::Energieerfassen1Click() {
 
 void TForm1::NeuesEnergiebuchanlegen1Click() {
   Wechselart = 1;
-  const QString wohnung = Optionen.text(Optionssatz::Wohnung_gespeichert);
-  // Only for a flat of the active house whose file is there.
-  const bool vorhanden =
-      !AktivesObjekt.isEmpty() && !wohnung.isEmpty() && Wohnungen_lesen().contains(wohnung) &&
-      QFileInfo::exists(Datenpfad(AktivesObjekt + QLatin1Char('_') + wohnung + QStringLiteral(".Bew")));
+  // The form makes the book for AktiveWohnung: that flat must be there.
+  const bool vorhanden = Wohnung_da();
   if (!vorhanden) {
     messages::information(Keine_Wohnung_fuer_Energie(Beschriftungen.slot(1)));
     return;
@@ -104,6 +107,12 @@ void TForm1::NeuesEnergiebuchanlegen1Click() {
 
 void TForm1::HausenergieStammdaten1Click() {
   Befehl_vorbereiten(false);
+  // Without a flat the master data would be written for an empty name.
+  if (!Wohnung_da()) {
+    messages::information(Keine_Wohnung_Text(Beschriftungen.slot(1)));
+    Datenbild_wieder_zeigen();
+    return;
+  }
   if (E_stamm)
     E_stamm->Oeffnen();
   else

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -20,6 +21,7 @@
 #include "records/core/datenhaltung.h"
 #include "records/core/listenwahl.h"
 #include "records/core/optionen.h"
+#include "records/widgets/wohnung_wahl.h"
 #include "tests/support/dialog_test.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/zugaenglichkeit.h"
@@ -120,6 +122,28 @@ TEST_F(EnergieDialogTest, AnExistingBookIsEmptiedOnlyOnYes) {
   d.Button1Click();
   EXPECT_EQ(readFile(kBuch).size(), 0);
   EXPECT_FALSE(d.isVisible());
+}
+
+TEST_F(EnergieDialogTest, NewBookTakesOverAnotherFlatsMasterData) {
+  writeFile(QStringLiteral("Haus Sonnenweg_OG.Ste"), fixture(QStringLiteral("energy_master.Ste")));
+  TE_Anlegen d;
+  d.Oeffnen();
+  answerer_.script = {messages::Answer::Yes};
+  Im_neuen_Dialog("TWWechseln", [&](QDialog& w) {
+    auto& wahl = static_cast<TWWechseln&>(w);
+    EXPECT_EQ(wahl.Button1->text(), QStringLiteral("Übernehmen"));
+    EXPECT_FALSE(wahl.Button1->isEnabled());
+    const QList<QListWidgetItem*> og = wahl.ListBox1->findItems(QStringLiteral("OG"), Qt::MatchExactly);
+    ASSERT_EQ(og.size(), 1);
+    wahl.ListBox1->setCurrentItem(og[0]);
+    wahl.ListBox1Click();
+    wahl.Button1Click();
+  });
+  d.Button1Click();
+  EXPECT_EQ(readFile(kStamm), fixture(QStringLiteral("energy_master.Ste")));
+  EXPECT_EQ(Wechselart, 2);
+  // The master data in memory are the copied ones.
+  EXPECT_DOUBLE_EQ(EnergieStammdaten.number(EnergieStammsatz::MwSt_Strom), 19.0);
 }
 
 TEST_F(EnergieDialogTest, NoBookForAFlatThatIsNotThere) {

@@ -19,6 +19,7 @@
 #include "records/core/optionen.h"
 #include "records/widgets/loeschen.h"
 #include "records/widgets/wohnung_wahl.h"
+#include "shell/widgets/befehlstexte.h"
 #include "shell/widgets/hauptfenster.h"
 #include "tests/support/dialog_test.h"
 
@@ -106,7 +107,7 @@ TEST_F(EnergyCommandTest, NewBookOnlyForAFlatThatIsThere) {
       {"Kostenstelle", "                            Es ist keine aktive Kostenstelle vorhanden.\n", "Kostenstelle"},
       {"Zimmer", "                            Es ist keine aktive Wohnung vorhanden.\n", "Wohnung"},
   };
-  Optionen.setText(Optionssatz::Wohnung_gespeichert, u"Keller");
+  AktiveWohnung = QStringLiteral("Keller");
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.einheit);
     answerer_.shown.clear();
@@ -129,6 +130,18 @@ TEST_F(EnergyCommandTest, MasterDataCommandShowsTheFlatsRecord) {
     stamm_->Button2Click();
   });
   fenster_->HausenergieStammdaten1Click();
+}
+
+TEST_F(EnergyCommandTest, MasterDataWithoutAFlatSaysSoAndWritesNothing) {
+  for (const char* wohnung : {"", "Keller"}) {
+    SCOPED_TRACE(wohnung);
+    answerer_.shown.clear();
+    AktiveWohnung = QString::fromUtf8(wohnung);
+    fenster_->HausenergieStammdaten1Click();
+    EXPECT_EQ(texte(), QStringList({Keine_Wohnung_Text(QStringLiteral("Wohnung"))}));
+    EXPECT_FALSE(stamm_->isVisible());
+  }
+  EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("Haus Sonnenweg_.Ste"))));
 }
 
 TEST_F(EnergyCommandTest, DeleteCommandListsTheFlatsBooks) {
