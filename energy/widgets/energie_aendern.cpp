@@ -30,8 +30,6 @@ namespace {
 
 const QString kMonatFehlt = QStringLiteral("  Es muss ein Monat ausgewählt werden. \n");
 const QString kLoeschfrage = QStringLiteral("Wollen Sie diesen Datensatz wirklich löschen ??");
-const QString k40Zeichen = QStringLiteral("\n  Es sind nur 40 Zeichen möglich.  \n");
-const QString kKeineZahl = QStringLiteral("  Bitte geben Sie eine gültige Zahl ein.  ");
 const QString kVeraltet = QStringLiteral(
     "Dieser Datensatz wurde inzwischen geändert oder gelöscht.\n"
     "Es wurde nichts gespeichert; angezeigt wird jetzt der aktuelle Stand der Energiedatei.");
@@ -116,30 +114,18 @@ Te_aendern::Te_aendern(QWidget* parent) : QDialog(parent) {
   (new QVBoxLayout(GroupBox3))->addWidget(ListBox1);
   GroupBox3->setFixedWidth(150);
 
-  auto* g = new QGridLayout;
-  g->setHorizontalSpacing(8);
-  g->setVerticalSpacing(5);
-  int z = 0;
-  const auto zeile = [&](QLabel* l, QWidget* feld, QWidget* danach = nullptr) {
-    g->addWidget(l, z, 0);
-    g->addWidget(feld, z, 1);
-    if (danach) g->addWidget(danach, z, 2);
-    ++z;
-  };
-  zeile(Label2, Edit1);
-  zeile(Label3, Edit2);
-  zeile(Label4, RxSpinEdit1);
-  zeile(Label5, CurrencyEdit3, Label12);
-  zeile(Label6, CurrencyEdit1, Label10);
-  zeile(Label7, CurrencyEdit2, Label11);
-  zeile(Label16, CurrencyEdit4, Label17);
-  zeile(Label9, CurrencyEdit6, Label21);
-  zeile(Label20, CurrencyEdit7);
-  zeile(Label8, Edit3);
-  zeile(Label18, CurrencyEdit5, Label19);
-  g->addWidget(Button9, z++, 1, Qt::AlignLeft);
-  g->setColumnMinimumWidth(1, 170);
-  g->setColumnMinimumWidth(2, 40);
+  QGridLayout* g = Formzeilen({{Label2, Edit1},
+                               {Label3, Edit2},
+                               {Label4, RxSpinEdit1},
+                               {Label5, CurrencyEdit3, Label12},
+                               {Label6, CurrencyEdit1, Label10},
+                               {Label7, CurrencyEdit2, Label11},
+                               {Label16, CurrencyEdit4, Label17},
+                               {Label9, CurrencyEdit6, Label21},
+                               {Label20, CurrencyEdit7},
+                               {Label8, Edit3},
+                               {Label18, CurrencyEdit5, Label19}},
+                              Button9);
   auto* rechts = new QVBoxLayout;
   rechts->addWidget(GroupBox3, 1);
   auto* h = new QHBoxLayout;
@@ -284,7 +270,7 @@ void Te_aendern::Button1Click() {
   }
   const std::optional<double> anfang = Anfangsstand_aus_Text(CurrencyEdit5->text());
   if (!anfang) {
-    messages::hint(kKeineZahl);
+    messages::hint(Keine_Zahl_Text());
     CurrencyEdit5->setFocus();
     return;
   }
@@ -293,19 +279,11 @@ void Te_aendern::Button1Click() {
   neu.setText(Energiedatensatz::Art, Edit1->text());
   neu.setText(Energiedatensatz::Monat, Edit2->text());
   neu.setInt32(Energiedatensatz::Jahr, RxSpinEdit1->value());
-  const std::pair<TEnergiezahl*, DoubleField> zahlen[] = {
+  const QList<std::pair<TEnergiezahl*, DoubleField>> zahlen = {
       {CurrencyEdit3, Energiedatensatz::Zaehlerstand}, {CurrencyEdit1, Energiedatensatz::Preis},
       {CurrencyEdit2, Energiedatensatz::Abschlag},     {CurrencyEdit4, Energiedatensatz::Grundpreis},
       {CurrencyEdit6, Energiedatensatz::Guthaben},     {CurrencyEdit7, Energiedatensatz::Gasfaktor}};
-  for (const auto& [feld, f] : zahlen) {
-    const std::optional<double> wert = feld->Wert();
-    if (!wert && !feld->text().trimmed().isEmpty()) {
-      messages::hint(kKeineZahl);
-      feld->setFocus();
-      return;
-    }
-    neu.setNumber(f, wert.value_or(0.0));
-  }
+  if (!Zahlen_uebernehmen(neu, zahlen)) return;
   neu.setText(Energiedatensatz::Bemerkung, Edit3->text());
   Aenderung_vorbereiten(neu);
   switch (Energiesatz_aendern(Satznummer, gezeigt_, neu)) {
@@ -381,11 +359,7 @@ bool Te_aendern::eventFilter(QObject* o, QEvent* e) {
   }
   if (e->type() == QEvent::KeyPress && o == Edit3) {
     auto* k = static_cast<QKeyEvent*>(e);
-    if (k->key() != Qt::Key_Backspace && !k->text().isEmpty() && k->text().at(0).isPrint() &&
-        Edit3->text().size() >= 40 && !Edit3->hasSelectedText()) {
-      messages::information(k40Zeichen);
-      return true;
-    }
+    if (Bemerkung_voll(Edit3, k)) return true;
   }
   return QDialog::eventFilter(o, e);
 }

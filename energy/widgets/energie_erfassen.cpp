@@ -33,8 +33,6 @@ namespace {
 
 const QString kMonatFehlt = QStringLiteral(
     " Zum speichern der Daten muss mindestens ein Monat   \n       und der Zählerstand eingegeben werden. \n");
-const QString k40Zeichen = QStringLiteral("\n  Es sind nur 40 Zeichen möglich.  \n");
-const QString kKeineZahl = QStringLiteral("  Bitte geben Sie eine gültige Zahl ein.  ");
 const QString kBuchFehlt = QStringLiteral("  Die Energiedatei ist nicht vorhanden.  ");
 const QString kEinschalten = QStringLiteral(
     "  Hier darf nur beim ersten einzugebenden Datensatz der letzte  \n"
@@ -98,30 +96,18 @@ TE_energie::TE_energie(QWidget* parent) : QDialog(parent) {
   gl->addWidget(ListBox2);
   GroupBox1->setFixedWidth(150);
 
-  auto* g = new QGridLayout;
-  g->setHorizontalSpacing(8);
-  g->setVerticalSpacing(5);
-  int z = 0;
-  const auto zeile = [&](QLabel* l, QWidget* feld, QWidget* danach = nullptr) {
-    g->addWidget(l, z, 0);
-    g->addWidget(feld, z, 1);
-    if (danach) g->addWidget(danach, z, 2);
-    ++z;
-  };
-  zeile(Label1, ComboBox1);
-  zeile(Label2, Edit2);
-  zeile(Label3, RxSpinEdit1);
-  zeile(Label4, CurrencyEdit3, Label11);
-  zeile(Label5, CurrencyEdit1, Label8);
-  zeile(Label6, CurrencyEdit2, Label10);
-  zeile(Label12, CurrencyEdit4, Label13);
-  zeile(Label9, CurrencyEdit6, Label16);
-  zeile(Label17, CurrencyEdit7);
-  zeile(Label7, Edit3);
-  zeile(Label14, CurrencyEdit5, Label15);
-  g->addWidget(Button4, z++, 1, Qt::AlignLeft);
-  g->setColumnMinimumWidth(1, 170);
-  g->setColumnMinimumWidth(2, 40);
+  QGridLayout* g = Formzeilen({{Label1, ComboBox1},
+                               {Label2, Edit2},
+                               {Label3, RxSpinEdit1},
+                               {Label4, CurrencyEdit3, Label11},
+                               {Label5, CurrencyEdit1, Label8},
+                               {Label6, CurrencyEdit2, Label10},
+                               {Label12, CurrencyEdit4, Label13},
+                               {Label9, CurrencyEdit6, Label16},
+                               {Label17, CurrencyEdit7},
+                               {Label7, Edit3},
+                               {Label14, CurrencyEdit5, Label15}},
+                              Button4);
   auto* h = new QHBoxLayout(p);
   h->setContentsMargins(12, 10, 12, 10);
   h->addLayout(g, 1);
@@ -312,7 +298,7 @@ void TE_energie::Button1Click() {
   if (Anfangsstand_ein) {
     const std::optional<double> a = Anfangsstand_aus_Text(CurrencyEdit5->text());
     if (!a) {
-      messages::hint(kKeineZahl);
+      messages::hint(Keine_Zahl_Text());
       CurrencyEdit5->setFocus();
       return;
     }
@@ -320,20 +306,12 @@ void TE_energie::Button1Click() {
     if (CurrencyEdit5->text().trimmed().isEmpty()) CurrencyEdit5->setText(QStringLiteral("-1"));
   }
   satz.setNumber(Energiedatensatz::Anfangszaehlerstand, anfang);
-  const std::pair<TEnergiezahl*, DoubleField> betraege[] = {{CurrencyEdit1, Energiedatensatz::Preis},
-                                                            {CurrencyEdit2, Energiedatensatz::Abschlag},
-                                                            {CurrencyEdit4, Energiedatensatz::Grundpreis},
-                                                            {CurrencyEdit6, Energiedatensatz::Guthaben},
-                                                            {CurrencyEdit3, Energiedatensatz::Zaehlerstand}};
-  for (const auto& [feld, f] : betraege) {
-    const std::optional<double> wert = feld->Wert();
-    if (!wert && !feld->text().trimmed().isEmpty()) {
-      messages::hint(kKeineZahl);
-      feld->setFocus();
-      return;
-    }
-    satz.setNumber(f, wert.value_or(0.0));
-  }
+  const QList<std::pair<TEnergiezahl*, DoubleField>> betraege = {{CurrencyEdit1, Energiedatensatz::Preis},
+                                                                 {CurrencyEdit2, Energiedatensatz::Abschlag},
+                                                                 {CurrencyEdit4, Energiedatensatz::Grundpreis},
+                                                                 {CurrencyEdit6, Energiedatensatz::Guthaben},
+                                                                 {CurrencyEdit3, Energiedatensatz::Zaehlerstand}};
+  if (!Zahlen_uebernehmen(satz, betraege)) return;
   // A record without a reading would count its whole meter as the next month's consumption.
   if (satz.number(Energiedatensatz::Zaehlerstand) <= 0 && anfang < 0) {
     messages::information(kMonatFehlt);
@@ -396,11 +374,7 @@ bool TE_energie::eventFilter(QObject* o, QEvent* e) {
     case QEvent::KeyPress: {
       auto* k = static_cast<QKeyEvent*>(e);
       // The comment takes 40 characters; the 41st is refused with a word.
-      if (o == Edit3 && k->key() != Qt::Key_Backspace && !k->text().isEmpty() && k->text().at(0).isPrint() &&
-          Edit3->text().size() >= 40 && !Edit3->hasSelectedText()) {
-        messages::information(k40Zeichen);
-        return true;
-      }
+      if (o == Edit3 && Bemerkung_voll(Edit3, k)) return true;
       break;
     }
     case QEvent::KeyRelease:

@@ -1,10 +1,14 @@
 #include "energy/widgets/energiefelder.h"
 
+#include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QRegularExpressionValidator>
 
 #include "energy/core/energiebuch.h"
 #include "platform/core/numbers.h"
+#include "platform/core/record.h"
+#include "platform/widgets/messages.h"
 
 TEnergiezahl::TEnergiezahl(int nachkommastellen, QWidget* parent) : QLineEdit(parent), stellen_(nachkommastellen) {
   // Digits, grouping points, blanks, one sign and the decimal comma.
@@ -54,4 +58,43 @@ bool Formtasten::eventFilter(QObject* o, QEvent* e) {
     if (taste == Qt::Key_Down) weiter(w, 1);
   }
   return false;
+}
+
+QGridLayout* Formzeilen(const QList<Formzeile>& zeilen, QWidget* knopf) {
+  auto* g = new QGridLayout;
+  g->setHorizontalSpacing(8);
+  g->setVerticalSpacing(5);
+  int z = 0;
+  for (const Formzeile& r : zeilen) {
+    g->addWidget(r.beschriftung, z, 0);
+    g->addWidget(r.feld, z, 1);
+    if (r.danach) g->addWidget(r.danach, z, 2);
+    ++z;
+  }
+  g->addWidget(knopf, z, 1, Qt::AlignLeft);
+  g->setColumnMinimumWidth(1, 170);
+  g->setColumnMinimumWidth(2, 40);
+  return g;
+}
+
+QString Keine_Zahl_Text() { return QStringLiteral("  Bitte geben Sie eine gültige Zahl ein.  "); }
+
+bool Zahlen_uebernehmen(Record& satz, const QList<std::pair<TEnergiezahl*, DoubleField>>& felder) {
+  for (const auto& [feld, f] : felder) {
+    const std::optional<double> wert = feld->Wert();
+    if (!wert && !feld->text().trimmed().isEmpty()) {
+      messages::hint(Keine_Zahl_Text());
+      feld->setFocus();
+      return false;
+    }
+    satz.setNumber(f, wert.value_or(0.0));
+  }
+  return true;
+}
+
+bool Bemerkung_voll(const QLineEdit* bemerkung, const QKeyEvent* taste) {
+  if (taste->key() == Qt::Key_Backspace || taste->text().isEmpty() || !taste->text().at(0).isPrint()) return false;
+  if (bemerkung->text().size() < 40 || bemerkung->hasSelectedText()) return false;
+  messages::information(QStringLiteral("\n  Es sind nur 40 Zeichen möglich.  \n"));
+  return true;
 }

@@ -287,6 +287,23 @@ TEST_F(EnergieDialogTest, EntryNeedsAReadingOrAnInitialReadingAndZeroIsAReading)
   EXPECT_DOUBLE_EQ(lesen(1)->number(Energiedatensatz::Anfangszaehlerstand), 0.0);
 }
 
+TEST_F(EnergieDialogTest, AnInputThatIsNoNumberIsRefusedAndNothingWritten) {
+  writeFile(kBuch, {});
+  TE_energie d;
+  Im_Dialog(d, [&] {
+    d.Edit2->setText(QStringLiteral("Mai"));
+    d.CurrencyEdit3->setText(QStringLiteral("100"));
+    d.CurrencyEdit1->setText(QStringLiteral("1.2.3"));
+    d.Button1Click();
+    ASSERT_EQ(answerer_.shown.size(), 1);
+    EXPECT_EQ(answerer_.shown[0].kind, messages::Kind::Hint);
+    EXPECT_EQ(readFile(kBuch).size(), 0);
+    EXPECT_EQ(d.CurrencyEdit3->text(), QStringLiteral("100"));  // the inputs stay
+    d.Button2Click();
+  });
+  d.Oeffnen({QStringLiteral("Strom")});
+}
+
 TEST_F(EnergieDialogTest, AFailedInsertKeepsTheInputsAndSaysSo) {
   writeFile(kBuch, satz(u"Januar"_qs, 2024, 100.0).bytes());
   TE_energie d;
