@@ -10,9 +10,6 @@ void TForm1::FarbenSchrifteneinstellen1Click() {}
 void TForm1::Info1Click() {}
 
 // Energy book commands.
-void TForm1::Energieerfassen1Click() {}
-void TForm1::NeuesEnergiebuchanlegen1Click() {}
-void TForm1::Energiedateilschen1Click() {}
 void TForm1::Hausenergiedateibearbeiten1Click() {}
 void TForm1::Hausenergieberechnen1Click() {}
 void TForm1::HausenergieGesamtberechnen1Click() {}
@@ -24,7 +21,6 @@ void TForm1::Energiedateidrucken1Click() {}
 void TForm1::AuswahlHausenergiedrucken1Click() {}
 void TForm1::Diagrammauswhlen1Click() {}
 void TForm1::Diagrammartauswhlen1Click() {}
-void TForm1::HausenergieStammdaten1Click() {}
 void TForm1::EnergiedatenausKalventobernehmen1Click() {}
 
 // News, vendor, password and backup commands.

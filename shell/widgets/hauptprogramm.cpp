@@ -6,12 +6,18 @@
 #include <QTemporaryFile>
 #include <memory>
 
+#include "energy/core/energiebuch.h"
+#include "energy/widgets/energie_aendern.h"
+#include "energy/widgets/energie_erfassen.h"
+#include "energy/widgets/energie_stammdaten.h"
+#include "energy/widgets/energiebuch_anlegen.h"
 #include "platform/core/files.h"
 #include "platform/widgets/messages.h"
 #include "printing/widgets/bericht_auswertung.h"
 #include "printing/widgets/druckeinstellung.h"
 #include "records/core/auswertungskriterien.h"
 #include "records/core/datenhaltung.h"
+#include "records/core/energiefenster.h"
 #include "records/core/objektstamm.h"
 #include "records/core/optionen.h"
 #include "records/core/startpasswort.h"
@@ -120,6 +126,14 @@ int Hauptprogramm(QApplication& app, const QString& datenordner, bool hauptschle
   auswertungen.Drucken = [](const Auswertungswahl& wahl) { Auswertung_drucken(wahl); };
   Auswertungsfenster_setzen(auswertungen);
   TAnlegen objektanlage(&hauptfenster);
+  TE_Anlegen energiebuchanlage(&hauptfenster);
+  TE_stamm energiestammdaten(&hauptfenster);
+  TE_energie energieerfassung(&hauptfenster);
+  Te_aendern energieaenderung(&hauptfenster);
+  // The list chooser's energy modes scan the chosen book through the energy book.
+  Energiefenster energiefenster = Energiefenster_holen();
+  energiefenster.Energiebuch_lesen = [] { Energiebuch_lesen(); };
+  Energiefenster_setzen(energiefenster);
   TWechseln objektwahl(&hauptfenster);
   Tstammd objektstammdaten(&hauptfenster);
   Tmieter wohnungsstammdaten(&hauptfenster);
