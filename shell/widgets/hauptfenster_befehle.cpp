@@ -44,7 +44,6 @@ void TForm1::PasswortEinstellungen1Click() {
   // The dialog hides the data screen, sets its texts and shows itself.
   if (Passw) Passw->Oeffnen();
 }
-void TForm1::Datensicherung2Click() {}
 void TForm1::SpeedButton17Click() {}
 void TForm1::Autor2Click() {}
 void TForm1::WebseitedesAutorsbesuchen1Click() {}

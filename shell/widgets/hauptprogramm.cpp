@@ -30,6 +30,7 @@
 #include "shell/widgets/hauptfenster.h"
 #include "shell/widgets/nachrichten.h"
 #include "shell/widgets/passwort_dialoge.h"
+#include "shell/widgets/sicherung_dialog.h"
 #include "shell/widgets/startbild.h"
 #include "shell/widgets/stil.h"
 #include "shell/widgets/termin_dialog.h"
@@ -113,6 +114,8 @@ int Hauptprogramm(QApplication& app, const QString& datenordner, bool hauptschle
   Tstammd objektstammdaten(&hauptfenster);
   Tmieter wohnungsstammdaten(&hauptfenster);
   TDatensicherung datensicherung(&hauptfenster);
+  TBack5 sicherungsdialog(&hauptfenster);
+  sicherungsdialog.Ohne_Speichern_beenden = [&hauptfenster] { hauptfenster.close(); };
   hauptfenster.Beendendienste.Automatische_Sicherung = [] {
     if (Datensicherung) Datensicherung->Lesen();
   };

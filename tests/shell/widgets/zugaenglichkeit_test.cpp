@@ -8,6 +8,7 @@
 #include "shell/widgets/hauptfenster.h"
 #include "shell/widgets/nachrichten.h"
 #include "shell/widgets/passwort_dialoge.h"
+#include "shell/widgets/sicherung_dialog.h"
 #include "shell/widgets/startbild.h"
 #include "shell/widgets/termin_dialog.h"
 #include "shell/widgets/terminliste.h"
@@ -36,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Fenster, ShellWindowNames,
                                            Bau<TTermi>("TTermi", [](TTermi& d) { d.Spalten_beschriften(); }),
                                            Bau<TTerm_anz>("TTerm_anz"), Bau<TPassw>("TPassw"),
                                            Bau<TPasswort>("TPasswort"), Bau<TWebs>("TWebs"), Bau<TSplash>("TSplash"),
-                                           Bau<TDatensicherung>("TDatensicherung"),
+                                           Bau<TDatensicherung>("TDatensicherung"), Bau<TBack5>("TBack5"),
                                            // The colour button as a control of a window.
                                            Bau<QWidget>("TColorButton",
                                                         [](QWidget& w) {
