@@ -5,9 +5,8 @@
 #include "shell/widgets/hauptfenster.h"
 #include "shell/widgets/passwort_dialoge.h"
 
-// Colours and fonts; about box.
+// Colours and fonts.
 void TForm1::FarbenSchrifteneinstellen1Click() {}
-void TForm1::Info1Click() {}
 
 // Booking, search and chart commands.
 void TForm1::Kosten1Click() {}
@@ -38,14 +37,10 @@ void TForm1::AuswahlWohnungberechnendrucken1Click() {}
 void TForm1::AuswahlObjektberechnendrucken1Click() {}
 void TForm1::Druckoptionen1Click() {}
 
-// Settings; news, vendor, password and backup commands; data-screen layout.
+// Settings; password; data-screen layout.
 void TForm1::Einstellungen1Click() {}
 void TForm1::PasswortEinstellungen1Click() {
   // The dialog hides the data screen, sets its texts and shows itself.
   if (Passw) Passw->Oeffnen();
 }
-void TForm1::SpeedButton17Click() {}
-void TForm1::Autor2Click() {}
-void TForm1::WebseitedesAutorsbesuchen1Click() {}
-void TForm1::WeitereProgrammedesAutors2Click() {}
 void TForm1::Datenbildschirmbewegen1Click() {}

@@ -6,6 +6,7 @@
 #include "shell/widgets/datensicherung.h"
 #include "shell/widgets/farbknopf.h"
 #include "shell/widgets/hauptfenster.h"
+#include "shell/widgets/infofenster.h"
 #include "shell/widgets/nachrichten.h"
 #include "shell/widgets/passwort_dialoge.h"
 #include "shell/widgets/sicherung_dialog.h"
@@ -38,6 +39,8 @@ INSTANTIATE_TEST_SUITE_P(Fenster, ShellWindowNames,
                                            Bau<TTerm_anz>("TTerm_anz"), Bau<TPassw>("TPassw"),
                                            Bau<TPasswort>("TPasswort"), Bau<TWebs>("TWebs"), Bau<TSplash>("TSplash"),
                                            Bau<TDatensicherung>("TDatensicherung"), Bau<TBack5>("TBack5"),
+                                           Bau<TInv>("TInv"), Bau<TForm25>("TForm25"), Bau<TSonder>("TSonder"),
+                                           Bau<TProgramm>("TProgramm"),
                                            // The colour button as a control of a window.
                                            Bau<QWidget>("TColorButton",
                                                         [](QWidget& w) {
