@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QList>
 
+#include <QStringDecoder>
+
+#include "platform/core/cp1252.h"
 #include "platform/core/files.h"
 
 namespace {
@@ -67,4 +70,33 @@ Netzadressen Netzadressen_lesen(const QString& ordner) {
   QFile datei;
   if (!files::openRead(datei, files::resolve(ordner, QString::fromLatin1(kAdressdatei))).ok()) return {};
   return Netzadressen_aus_Text(datei.read(kAdressdatei_hoechstens));
+}
+
+QString Nachrichtentext(const QByteArray& antwort) {
+  // Only "%" with two hex digits is an escape; any other "%" stays as sent.
+  QByteArray bytes;
+  bytes.reserve(antwort.size());
+  const auto hex = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  for (qsizetype i = 0; i < antwort.size(); ++i) {
+    const char c = antwort.at(i);
+    if (c == '+') {
+      bytes += ' ';
+    } else if (c == '%' && i + 2 < antwort.size() && hex(antwort.at(i + 1)) >= 0 && hex(antwort.at(i + 2)) >= 0) {
+      bytes += char(hex(antwort.at(i + 1)) * 16 + hex(antwort.at(i + 2)));
+      i += 2;
+    } else {
+      bytes += c;
+    }
+  }
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  QString text = utf8(bytes);
+  if (utf8.hasError()) text = cp1252::decode(bytes.constData(), int(bytes.size()));
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return text;
 }

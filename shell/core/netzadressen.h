@@ -34,3 +34,8 @@ Netzadressen Netzadressen_aus_Text(const QByteArray& text);
 // "Adressen.ini" of the folder `ordner` (ending in "/"), in any letter
 // case; all empty when it is missing or is no readable plain file.
 Netzadressen Netzadressen_lesen(const QString& ordner);
+
+// A news text as the server sends it, URL-encoded ("+" a blank, "%XX" a
+// byte): the text it stands for, read as UTF-8, or as Windows-1252 when
+// the bytes are no UTF-8; line ends as "\n".
+QString Nachrichtentext(const QByteArray& antwort);

@@ -82,6 +82,7 @@ int Hauptprogramm(QApplication& app, const QString& datenordner, bool hauptschle
   // The main window reads the options without asking anything yet.
   TForm1 hauptfenster;
   TWebs nachrichten(&hauptfenster);
+  hauptfenster.Beendendienste.Nachrichten_zeigen = [&nachrichten] { nachrichten.Nachrichten_zeigen(); };
   hauptfenster.hide();
 
   std::unique_ptr<TSplash> splash = std::make_unique<TSplash>();

@@ -78,4 +78,22 @@ TEST_F(AddressFileTest, NoReadableFileConfiguresNothing) {
   EXPECT_EQ(Netzadressen_lesen(ordner()).Homepage, QUrl(QStringLiteral("https://domivo.example/")));
 }
 
+TEST(NewsText, IsUrlDecodedInEitherEncoding) {
+  const struct {
+    QByteArray antwort;
+    QString text;
+  } faelle[] = {
+      {"Hallo+Welt%21", QStringLiteral("Hallo Welt!")},
+      {"Gr%C3%BC%C3%9Fe", QStringLiteral("Grüße")},
+      {"Gr%FC%DFe+%80", QStringLiteral("Grüße €")},  // Windows-1252
+      {"a%2Bb+%25", QStringLiteral("a+b %")},
+      {"Zeile+1%0D%0AZeile+2%0DZeile+3", QStringLiteral("Zeile 1\nZeile 2\nZeile 3")},
+      {"%ZZ%\x13\x15%4", QStringLiteral("%ZZ%\x13\x15%4")},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.antwort.toStdString());
+    EXPECT_EQ(Nachrichtentext(f.antwort), f.text);
+  }
+}
+
 }  // namespace
