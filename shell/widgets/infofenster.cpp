@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -29,7 +30,8 @@ const QString kKeineAdresse = QStringLiteral(
 
 const QString kBeschreibung = QStringLiteral(
     "Haus- und Wohnungsverwaltung für Hausbesitzer und Vermieter:\n"
-    "Einnahmen und Ausgaben, Energieverbrauch, Auswertungen, Termine und Belege.");
+    "Einnahmen und Ausgaben, Energieverbrauch, Auswertungen,\n"
+    "Termine und Belege.");
 
 const QString kDank = QStringLiteral(
     "Danksagung\n\n"
@@ -85,19 +87,20 @@ TInv::TInv(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Info"));
   setAutoFillBackground(true);
   Panel1 = Farbpanel(this, QStringLiteral("Panel1"));
-  Label2 = text(QString(), Panel1, QStringLiteral("Label2"));
+  Label2 = Beschriftung(QString(), Panel1, QStringLiteral("Label2"));
   QFont gross = Label2->font();
   gross.setPointSize(gross.pointSize() + 8);
   gross.setBold(true);
   Label2->setFont(gross);
-  Label4 = text(QString(), Panel1, QStringLiteral("Label4"));
-  Label5 = text(QString(), Panel1, QStringLiteral("Label5"));
-  Label6 = text(QString(), Panel1, QStringLiteral("Label6"));
-  Label7 = text(QString(), Panel1, QStringLiteral("Label7"));
-  Label3 = text(QStringLiteral("Autor:"), Panel1, QStringLiteral("Label3"));
-  Label9 = text(QString(), Panel1, QStringLiteral("Label9"));
-  Label10 = text(QString(), Panel1, QStringLiteral("Label10"));
-  Label11 = text(QString(), Panel1, QStringLiteral("Label11"));
+  Label4 = Beschriftung(QString(), Panel1, QStringLiteral("Label4"));
+  Label5 = Beschriftung(QString(), Panel1, QStringLiteral("Label5"));
+  Label6 = Beschriftung(QString(), Panel1, QStringLiteral("Label6"));
+  Label7 = Beschriftung(QString(), Panel1, QStringLiteral("Label7"));
+  // Lines as written, so that the box grows to hold them.
+  Label3 = Beschriftung(QStringLiteral("Autor:"), Panel1, QStringLiteral("Label3"));
+  Label9 = Beschriftung(QString(), Panel1, QStringLiteral("Label9"));
+  Label10 = Beschriftung(QString(), Panel1, QStringLiteral("Label10"));
+  Label11 = Beschriftung(QString(), Panel1, QStringLiteral("Label11"));
   Button2 = Knopf(QStringLiteral("Homepage des Autors besuchen."), Panel1, QStringLiteral("Button2"));
   Button3 = Knopf(QStringLiteral("Weitere Programme des Autors."), Panel1, QStringLiteral("Button3"));
   Button4 = Knopf(QStringLiteral("Auf verfügbare Updates überprüfen."), Panel1, QStringLiteral("Button4"));
@@ -125,6 +128,13 @@ TInv::TInv(QWidget* parent) : QDialog(parent) {
 
 void TInv::FormCreate() {
   ensurePolished();
+  // The texts may have grown since the last time.
+  setMinimumSize(0, 0);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  for (QLabel* l : {Label2, Label4, Label5, Label6, Label7, Label3, Label9, Label10, Label11})
+    l->setMinimumSize(l->sizeHint());
+  layout()->invalidate();
+  layout()->activate();
   setFixedSize(sizeHint().expandedTo(QSize(420, 400)));
   Knoepfe_um_Mitte({{Button1}}, numbers::half(width()));
   Fenster_mittig_platzieren(this, 50);

@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/core/files.h"
 #include "platform/core/numbers.h"
@@ -72,6 +73,9 @@ QTreeView* ordnerbaum(QWidget* eltern, const QString& name, QFileSystemModel* mo
   for (int spalte = 1; spalte < modell->columnCount(); ++spalte) baum->hideColumn(spalte);
   baum->setHeaderHidden(true);
   baum->setAccessibleName(QStringLiteral("Verzeichnisse"));
+  // The folder shown is brought into view once its parents are read.
+  QObject::connect(modell, &QFileSystemModel::directoryLoaded, baum,
+                   [baum] { baum->scrollTo(baum->currentIndex(), QAbstractItemView::PositionAtCenter); });
   return baum;
 }
 
@@ -214,6 +218,11 @@ TBack5::TBack5(QWidget* parent) : QDialog(parent) {
   Button1 = Balkenknopf(QStringLiteral("Daten sichern >>"), Panel1, QStringLiteral("Button1"));
   Button2 = Balkenknopf(QStringLiteral("Beenden"), Panel1, QStringLiteral("Button2"));
   Button3 = Balkenknopf(QStringLiteral("Hilfe ?"), Panel1, QStringLiteral("Button3"));
+  // Room for the longer of its two captions.
+  const QFontMetrics m(Button1->font());
+  Button1->setFixedWidth(std::max(Button1->width(), std::max(m.horizontalAdvance(QStringLiteral("Daten sichern >>")),
+                                                             m.horizontalAdvance(QStringLiteral("Wiederherstellen"))) +
+                                                        24));
 
   connect(Button1, &QPushButton::clicked, this, &TBack5::Button1Click);
   connect(Button2, &QPushButton::clicked, this, &TBack5::Button2Click);
