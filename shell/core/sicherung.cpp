@@ -2,9 +2,13 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/core/files.h"
 #include "shell/core/datensicherung.h"
@@ -50,6 +54,63 @@ QString kopierfehler(const QString& quelle, const QString& ziel, int fehler) {
   return text;
 }
 
+// A copy into a fresh file beside `ziel` that takes its place when whole,
+// not forced to the disk one by one: the backup by hand syncs its folder
+// once at the end. The kernel copies the bytes where it can.
+int frisch_kopieren(const QString& quelle, const QString& ziel) {
+  QFile ein;
+  const files::ReadOpen offen = files::openRead(ein, quelle);
+  if (!offen.ok()) return offen.errnum;
+  int fehler = 0;
+  const int e = files::writeFresh(ziel, [&](const QString& frisch) {
+    QFile aus(frisch);
+    errno = 0;
+    if (!aus.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+      fehler = errno != 0 ? errno : EIO;
+      return false;
+    }
+    const int von = ein.handle();
+    const int nach = aus.handle();
+    for (;;) {
+      const ssize_t n = ::copy_file_range(von, nullptr, nach, nullptr, std::size_t(1) << 30, 0);
+      if (n > 0) continue;
+      if (n == 0) return true;
+      if (errno == EINTR) continue;
+      if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) {
+        fehler = errno;
+        return false;
+      }
+      break;
+    }
+    // No kernel copy between these two: through a buffer, from where it stopped.
+    QByteArray puffer(1 << 20, Qt::Uninitialized);
+    for (;;) {
+      const ssize_t n = ::read(von, puffer.data(), std::size_t(puffer.size()));
+      if (n == 0) return true;
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        fehler = errno;
+        return false;
+      }
+      if (!files::writeAll(aus, QByteArrayView(puffer.constData(), n), &fehler)) {
+        if (fehler == 0) fehler = EIO;
+        return false;
+      }
+    }
+  });
+  return e == EIO && fehler != 0 ? fehler : e;
+}
+
+// Everything written below `ordner` reaches the disk before the backup is
+// called complete.
+int auf_platte(const QString& ordner) {
+  const int fd = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  const int e = ::syncfs(fd) == 0 ? 0 : errno;
+  ::close(fd);
+  return e;
+}
+
 bool datiert(const QString& name) {
   static const QRegularExpression datum(QStringLiteral("(^|_)\\d\\d_\\d\\d_\\d\\d\\d\\d$"));
   return datum.match(name).hasMatch();
@@ -81,7 +142,7 @@ QList<Kopierpaar> Ordnerdateien(const QString& quelle, const QString& ziel) {
   return paare;
 }
 
-Kopierstatus Dateien_kopieren(const QList<Kopierpaar>& paare, const Kopiermelder& melder) {
+Kopierstatus Dateien_kopieren(const QList<Kopierpaar>& paare, const Kopiermelder& melder, Kopierart art) {
   Kopierstatus status;
   Kopierstand stand;
   stand.Dateien = int(paare.size());
@@ -104,7 +165,9 @@ Kopierstatus Dateien_kopieren(const QList<Kopierpaar>& paare, const Kopiermelder
       }
       letzter_ordner = ordner;
     }
-    if (const int fehler = files::copyFile(p.Quelle, p.Ziel)) {
+    const int fehler =
+        art == Kopierart::Jede_Datei_auf_Platte ? files::copyFile(p.Quelle, p.Ziel) : frisch_kopieren(p.Quelle, p.Ziel);
+    if (fehler != 0) {
       status.Ergebnis = Kopierergebnis::Fehler;
       status.Meldung = kopierfehler(p.Quelle, p.Ziel, fehler);
       status.Fehlernummer = fehler;
@@ -128,7 +191,19 @@ Kopierstatus CopyDir(const QString& quelle, const QString& ziel, const Kopiermel
         QStringLiteral("Das Verzeichnis %1 kann nicht angelegt werden.").arg(QDir::toNativeSeparators(ziel));
     return status;
   }
-  return Dateien_kopieren(Ordnerdateien(quelle, ziel), melder);
+  Kopierstatus status = Dateien_kopieren(Ordnerdateien(quelle, ziel), melder, Kopierart::Am_Ende_auf_Platte);
+  if (status.ok()) {
+    if (const int fehler = auf_platte(ziel)) {
+      status.Ergebnis = Kopierergebnis::Fehler;
+      status.Fehlernummer = fehler;
+      status.Meldung =
+          QStringLiteral("Die Sicherung in %1 konnte nicht vollständig auf den Datenträger geschrieben werden.")
+              .arg(QDir::toNativeSeparators(ziel));
+      const QString grund = files::failureReason(fehler);
+      if (!grund.isEmpty()) status.Meldung += QLatin1Char('\n') + grund;
+    }
+  }
+  return status;
 }
 
 QString Handsicherungsordner(const QString& ziel, const QDate& heute) {

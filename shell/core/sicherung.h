@@ -46,12 +46,19 @@ struct Kopierstatus {
 // makes the copy endless.
 QList<Kopierpaar> Ordnerdateien(const QString& quelle, const QString& ziel);
 
+enum class Kopierart {
+  Jede_Datei_auf_Platte,  // each copy on the disk before the next begins
+  Am_Ende_auf_Platte,     // the caller syncs once at the end (many new files)
+};
+
 // Copies the pairs in order, making the folders of the targets as needed.
 // A target is replaced only once its copy is whole. Stops at the first
 // failure (its message names the file) or when the melder cancels.
-Kopierstatus Dateien_kopieren(const QList<Kopierpaar>& paare, const Kopiermelder& melder = {});
+Kopierstatus Dateien_kopieren(const QList<Kopierpaar>& paare, const Kopiermelder& melder = {},
+                              Kopierart art = Kopierart::Jede_Datei_auf_Platte);
 
-// The whole folder `quelle` into `ziel`.
+// The whole folder `quelle` into `ziel`, on the disk when it reports
+// success.
 Kopierstatus CopyDir(const QString& quelle, const QString& ziel, const Kopiermelder& melder = {});
 
 // The folder of a backup by hand of the target `ziel` on `heute`:

@@ -123,6 +123,16 @@ TEST_F(HandsicherungTest, CancelAndFailureStopTheCopy) {
       QStringLiteral("Die Datei %1Gross.kvd konnte nicht nach %2/Gross.kvd kopiert werden.\n").arg(daten_, ordner)))
       << s.Meldung.toStdString();
   EXPECT_FALSE(QFile::exists(ordner + QStringLiteral("/Gross.kvd")));
+  // No half copy is left behind under another name either.
+  EXPECT_TRUE(QDir(ordner).entryList({QStringLiteral("*Gross*")}, QDir::AllEntries | QDir::Hidden).isEmpty());
+
+  // A link in the backup's place is never written through.
+  writeFile(QStringLiteral("fremd.txt"), "fremd");
+  QFile::remove(ordner + QStringLiteral("/Termin.trm"));
+  ASSERT_TRUE(QFile::link(dir_.path() + QStringLiteral("/fremd.txt"), ordner + QStringLiteral("/Termin.trm")));
+  s = CopyDir(daten_, ordner);
+  EXPECT_EQ(s.Ergebnis, Kopierergebnis::Fehler);
+  EXPECT_EQ(readFile(QStringLiteral("fremd.txt")), "fremd");
 }
 
 TEST_F(HandsicherungTest, TargetsThatAreRefused) {
