@@ -79,17 +79,6 @@ bool DiskInDrive(QChar laufwerk, QString* meldung) {
   return false;
 }
 
-bool Datei_kopieren(const QString& quelle, const QString& ziel, QString* meldung) {
-  // Never written in place: the older copy stays until the new one is whole.
-  const int fehler = files::copyFile(quelle, ziel);
-  if (fehler != 0 && meldung) {
-    *meldung = kopierfehler(quelle, ziel);
-    const QString grund = files::failureReason(fehler);
-    if (!grund.isEmpty()) *meldung += QLatin1Char('\n') + grund;
-  }
-  return fehler == 0;
-}
-
 namespace {
 
 // Copies the pairs through the shared copy, reporting each file first; the

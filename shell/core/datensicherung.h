@@ -52,11 +52,6 @@ struct Sicherungsmelder {
 // answers "no disk", with its message in `meldung`.
 bool DiskInDrive(QChar laufwerk, QString* meldung);
 
-// Copies `quelle` to `ziel`, replacing a file of that name only once the
-// copy is whole: a failed copy leaves no half file and the older file as it
-// was. On failure `meldung` names the file.
-bool Datei_kopieren(const QString& quelle, const QString& ziel, QString* meldung);
-
 // Copies every plain file of the folder `quelle` (no sub-folders) that
 // matches `maske` into the folder `ziel` (both ending in "/"), in name
 // order; stops at the first failed copy. False then, with the status set.

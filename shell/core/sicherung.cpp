@@ -111,6 +111,8 @@ int auf_platte(const QString& ordner) {
   return e;
 }
 
+constexpr int kTiefste_Ebene = 2;
+
 bool datiert(const QString& name) {
   static const QRegularExpression datum(QStringLiteral("(^|_)\\d\\d_\\d\\d_\\d\\d\\d\\d$"));
   return datum.match(name).hasMatch();
@@ -228,7 +230,9 @@ QString Sicherungsziel_Fehler(const QString& ziel, const QString& datenordner, c
 
 QString Sicherungswurzel(const QString& ordner) {
   QString o = ohne_schraegstrich(QDir::cleanPath(ordner));
-  while (!o.isEmpty()) {
+  // A backup's folders lie at most two deep ("Belege/2026"): further up
+  // begins whatever else the disk holds.
+  for (int tiefe = 0; tiefe <= kTiefste_Ebene && !o.isEmpty(); ++tiefe) {
     if (datiert(QFileInfo(o).fileName()) || haelt_buchungen(o)) return o;
     const QString oben = QFileInfo(o).path();
     if (oben == o) break;

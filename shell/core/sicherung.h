@@ -72,9 +72,9 @@ QString Handsicherungsordner(const QString& ziel, const QDate& heute);
 QString Sicherungsziel_Fehler(const QString& ziel, const QString& datenordner, const QDate& heute);
 
 // The backup folder that `ordner` belongs to: `ordner` itself or the
-// nearest folder above it whose name ends in a date "dd_mm_yyyy" (both
-// kinds of backup name their folders so) or that holds a booking file
-// "*.kvd". Empty when there is none.
+// nearest of the two folders above it whose name ends in a date
+// "dd_mm_yyyy" (both kinds of backup name their folders so) or that holds
+// a booking file "*.kvd". Empty when there is none.
 QString Sicherungswurzel(const QString& ordner);
 
 // Where the files of the backup folder `ordner` go back to: the same place

@@ -194,6 +194,7 @@ TEST_F(HandsicherungTest, TheRestoreTargetFollowsTheBackupsLayout) {
       {fremd, daten_},  // a folder of data files without a dated name
       {fremd + QStringLiteral("/Belege"), daten_ + QStringLiteral("Belege/")},
       {dir_.path() + QStringLiteral("/leer/unter"), daten_},  // no backup at all
+      {fremd + QStringLiteral("/Belege/a/b"), daten_},        // deeper than a backup goes
       {QStringLiteral("/"), daten_},
   };
   for (const auto& f : faelle) {
