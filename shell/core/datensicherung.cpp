@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/core/files.h"
+#include "shell/core/sicherung.h"
 
 namespace {
 
@@ -47,9 +48,26 @@ QString Sicherungsordner(const QString& sicherungsziel) {
 
 const QStringList& Sicherungsmasken() {
   static const QStringList masken = {
-      QStringLiteral("*.kvd"), QStringLiteral("*.Sti"), QStringLiteral("*.Bew"), QStringLiteral("*.Geg"),
-      QStringLiteral("*.Seg"), QStringLiteral("*.Weg"), QStringLiteral("*.Heg"), QStringLiteral("*.Drk"),
-      QStringLiteral("*.Cfg"), QStringLiteral("*.Frb"), QStringLiteral("*.txt"),
+      QStringLiteral("*.kvd"),
+      QStringLiteral("*.Sti"),
+      QStringLiteral("*.Bew"),
+      QStringLiteral("*.Geg"),
+      QStringLiteral("*.Seg"),
+      QStringLiteral("*.Weg"),
+      QStringLiteral("*.Heg"),
+      QStringLiteral("*.Drk"),
+      QStringLiteral("*.Cfg"),
+      QStringLiteral("*.Frb"),
+      QStringLiteral("*.txt"),
+      // Appointments, energy master data, print layouts, options, captions,
+      // data-screen layout and version: a restore needs them as much.
+      QStringLiteral("*.trm"),
+      QStringLiteral("*.Ste"),
+      QStringLiteral("*.ald"),
+      QStringLiteral("*.opt"),
+      QStringLiteral("*.men"),
+      QStringLiteral("*.dtb"),
+      QStringLiteral("*.ver"),
   };
   return masken;
 }
@@ -61,16 +79,29 @@ bool DiskInDrive(QChar laufwerk, QString* meldung) {
   return false;
 }
 
-bool Datei_kopieren(const QString& quelle, const QString& ziel, QString* meldung) {
-  // Never written in place: the older copy stays until the new one is whole.
-  const int fehler = files::copyFile(quelle, ziel);
-  if (fehler != 0 && meldung) {
-    *meldung = kopierfehler(quelle, ziel);
-    const QString grund = files::failureReason(fehler);
-    if (!grund.isEmpty()) *meldung += QLatin1Char('\n') + grund;
-  }
-  return fehler == 0;
+namespace {
+
+// Copies the pairs through the shared copy, reporting each file first; the
+// copied files' names are taken relative to `ziel`.
+bool paare_kopieren(const QList<Kopierpaar>& paare, const QString& ziel, const Sicherungsmelder& melder,
+                    Sicherungsstatus& status) {
+  Kopiermelder kopiermelder;
+  kopiermelder.Fortschritt = [&](const Kopierstand& stand) {
+    if (melder.Datei && !stand.Quelle.isEmpty()) melder.Datei(stand.Quelle, stand.Ziel);
+    return true;
+  };
+  const Kopierstatus kopie = Dateien_kopieren(paare, kopiermelder);
+  for (const QString& pfad : kopie.Kopiert) status.Kopiert << pfad.mid(ziel.size());
+  if (kopie.ok()) return true;
+  const Kopierpaar& fehlt = paare.at(kopie.Kopiert.size());
+  status.Ergebnis = Sicherungsergebnis::Kopierfehler;
+  status.Meldung = kopierfehler(fehlt.Quelle, fehlt.Ziel);
+  const QString grund = files::failureReason(kopie.Fehlernummer);
+  if (!grund.isEmpty()) status.Meldung += QLatin1Char('\n') + grund;
+  return false;
 }
+
+}  // namespace
 
 bool Dir_lesen(const QString& quelle, const QString& ziel, const QString& maske, const Sicherungsmelder& melder,
                Sicherungsstatus& status) {
@@ -80,17 +111,9 @@ bool Dir_lesen(const QString& quelle, const QString& ziel, const QString& maske,
     const int c = a.compare(b, Qt::CaseInsensitive);
     return c != 0 ? c < 0 : a < b;
   });
-  for (const QString& name : namen) {
-    if (melder.Datei) melder.Datei(quelle + name, ziel + name);
-    QString meldung;
-    if (!Datei_kopieren(quelle + name, ziel + name, &meldung)) {
-      status.Ergebnis = Sicherungsergebnis::Kopierfehler;
-      status.Meldung = meldung;
-      return false;
-    }
-    status.Kopiert << name;
-  }
-  return true;
+  QList<Kopierpaar> paare;
+  for (const QString& name : namen) paare.append({quelle + name, ziel + name, 0});
+  return paare_kopieren(paare, ziel, melder, status);
 }
 
 Sicherungsstatus Automatische_Datensicherung(const QString& sicherungsziel, const QString& datenordner,
@@ -123,6 +146,17 @@ Sicherungsstatus Automatische_Datensicherung(const QString& sicherungsziel, cons
   }
   const QString quelle = mit_schraegstrich(datenordner);
   for (const QString& maske : Sicherungsmasken())
-    if (!Dir_lesen(quelle, status.Ziel, maske, melder, status)) break;
+    if (!Dir_lesen(quelle, status.Ziel, maske, melder, status)) return status;
+  // The receipt pictures with their sub-folders; never a backup kept
+  // among them, which would copy itself again every day.
+  const QString belege = files::resolve(quelle, QStringLiteral("Belege"));
+  if (QFileInfo(belege).isDir()) {
+    QList<Kopierpaar> paare;
+    const QString ziel = status.Ziel + QStringLiteral("Belege/");
+    for (const Kopierpaar& p : Ordnerdateien(belege, ziel))
+      if (!files::samePath(p.Quelle, status.Ziel) && !QFileInfo(p.Quelle).absoluteFilePath().startsWith(status.Ziel))
+        paare.append(p);
+    paare_kopieren(paare, status.Ziel, melder, status);
+  }
   return status;
 }

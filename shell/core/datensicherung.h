@@ -1,7 +1,7 @@
 #pragma once
-// The automatic backup: the data files of eleven kinds from the top level
-// of the data folder into a folder named by the day ("dd_mm_yyyy") below
-// the backup target. A second run on the same day replaces the copies in
+// The automatic backup: the data files of every kind from the top level
+// of the data folder, and the receipt pictures of "Belege", into a folder
+// named by the day ("dd_mm_yyyy") below the backup target. A second run on the same day replaces the copies in
 // that folder; files it no longer finds in the data folder stay there.
 #include <QChar>
 #include <QDate>
@@ -52,11 +52,6 @@ struct Sicherungsmelder {
 // answers "no disk", with its message in `meldung`.
 bool DiskInDrive(QChar laufwerk, QString* meldung);
 
-// Copies `quelle` to `ziel`, replacing a file of that name only once the
-// copy is whole: a failed copy leaves no half file and the older file as it
-// was. On failure `meldung` names the file.
-bool Datei_kopieren(const QString& quelle, const QString& ziel, QString* meldung);
-
 // Copies every plain file of the folder `quelle` (no sub-folders) that
 // matches `maske` into the folder `ziel` (both ending in "/"), in name
 // order; stops at the first failed copy. False then, with the status set.
@@ -64,7 +59,8 @@ bool Dir_lesen(const QString& quelle, const QString& ziel, const QString& maske,
                Sicherungsstatus& status);
 
 // The whole run: the stored target `sicherungsziel` (probed when it is on
-// drive A), its day's folder for `heute`, and the files of every mask of
-// the data folder `datenordner`.
+// drive A), its day's folder for `heute`, the files of every mask of the
+// data folder `datenordner`, then its folder "Belege" as a whole. The
+// names in the status are relative to the day's folder ("Belege/1.jpg").
 Sicherungsstatus Automatische_Datensicherung(const QString& sicherungsziel, const QString& datenordner,
                                              const QDate& heute, const Sicherungsmelder& melder = {});

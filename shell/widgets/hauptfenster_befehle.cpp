@@ -5,9 +5,8 @@
 #include "shell/widgets/hauptfenster.h"
 #include "shell/widgets/passwort_dialoge.h"
 
-// Colours and fonts; about box.
+// Colours and fonts.
 void TForm1::FarbenSchrifteneinstellen1Click() {}
-void TForm1::Info1Click() {}
 
 // Energy book commands.
 void TForm1::Hausenergiedateibearbeiten1Click() {}
@@ -23,13 +22,8 @@ void TForm1::Diagrammauswhlen1Click() {}
 void TForm1::Diagrammartauswhlen1Click() {}
 void TForm1::EnergiedatenausKalventobernehmen1Click() {}
 
-// News, vendor, password and backup commands.
+// The password command.
 void TForm1::PasswortEinstellungen1Click() {
   // The dialog hides the data screen, sets its texts and shows itself.
   if (Passw) Passw->Oeffnen();
 }
-void TForm1::Datensicherung2Click() {}
-void TForm1::SpeedButton17Click() {}
-void TForm1::Autor2Click() {}
-void TForm1::WebseitedesAutorsbesuchen1Click() {}
-void TForm1::WeitereProgrammedesAutors2Click() {}

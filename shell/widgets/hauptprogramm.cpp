@@ -42,6 +42,7 @@
 #include "shell/widgets/hauptfenster.h"
 #include "shell/widgets/nachrichten.h"
 #include "shell/widgets/passwort_dialoge.h"
+#include "shell/widgets/sicherung_dialog.h"
 #include "shell/widgets/startbild.h"
 #include "shell/widgets/stil.h"
 #include "shell/widgets/termin_dialog.h"
@@ -93,6 +94,7 @@ int Hauptprogramm(QApplication& app, const QString& datenordner, bool hauptschle
   // The main window reads the options without asking anything yet.
   TForm1 hauptfenster;
   TWebs nachrichten(&hauptfenster);
+  hauptfenster.Beendendienste.Nachrichten_zeigen = [&nachrichten] { nachrichten.Nachrichten_zeigen(); };
   hauptfenster.hide();
 
   std::unique_ptr<TSplash> splash = std::make_unique<TSplash>();
@@ -140,6 +142,8 @@ int Hauptprogramm(QApplication& app, const QString& datenordner, bool hauptschle
   TDatensicherung datensicherung(&hauptfenster);
   TEinst einstellungen(&hauptfenster);
   TForm52 datenbildeditor(&hauptfenster, hauptfenster.Panel2);
+  TBack5 sicherungsdialog(&hauptfenster);
+  sicherungsdialog.Ohne_Speichern_beenden = [&hauptfenster] { hauptfenster.close(); };
   hauptfenster.Beendendienste.Automatische_Sicherung = [] {
     if (Datensicherung) Datensicherung->Lesen();
   };

@@ -1,12 +1,16 @@
 #include "shell/widgets/nachrichten.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QImage>
+#include <QImageReader>
 #include <QLabel>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,10 +20,17 @@
 
 #include "platform/widgets/dialogbausteine.h"
 #include "platform/widgets/styles.h"
+#include "records/core/datenhaltung.h"
 #include "records/core/hauptfenster_dienste.h"
+#include "shell/widgets/herunterladen.h"
 #include "shell/widgets/stil.h"
 
 namespace {
+
+constexpr qint64 kTexthoechstens = 64 * 1024;
+constexpr qint64 kBildhoechstens = 2 * 1024 * 1024;
+constexpr int kBildseite = 4096;
+constexpr int kBildspeicher_mb = 64;
 
 const QString kHilfe = QStringLiteral("Hilfe");
 const QString kZurueck = QStringLiteral("Zurück");
@@ -182,10 +193,56 @@ void TWebs::showEvent(QShowEvent* event) {
   move(frei.x() + (frei.width() - groesse.width()) / 2, frei.y() + (frei.height() - groesse.height()) / 2);
 }
 
-// No news address is configured, so there is nothing to fetch yet.
-void TWebs::ladeNachrichten() {}
-void TWebs::ladeNachrichten2() {}
-void TWebs::ladeNachrichten3() {}
+void TWebs::Nachrichten_zeigen() {
+  Adressen = Netzadressen_lesen(Datenordner);
+  if (Adressen.Nachricht1.isEmpty() && Adressen.Nachricht2.isEmpty() && Adressen.Nachrichtenbild.isEmpty()) return;
+  // All three are fetched, whichever fails.
+  const bool text1 = ladeNachrichten();
+  const bool text2 = ladeNachrichten2();
+  const bool bild = ladeNachrichten3();
+  if (!text1 && !text2 && !bild) return;
+  raise();
+  exec();
+}
+
+bool TWebs::ladeNachrichten() {
+  const Ladeergebnis antwort = Herunterladen(Adressen.Nachricht1, Adressen.Zeitlimit_ms, kTexthoechstens);
+  if (!antwort.ok) return false;
+  Memo1->setPlainText(Nachrichtentext(antwort.Daten));
+  setWindowTitle(QStringLiteral("Neues aus der Redaktion."));
+  Memo1->show();
+  Memo2->hide();
+  return true;
+}
+
+bool TWebs::ladeNachrichten2() {
+  const Ladeergebnis antwort = Herunterladen(Adressen.Nachricht2, Adressen.Zeitlimit_ms, kTexthoechstens);
+  if (!antwort.ok) return false;
+  Memo2->setPlainText(Nachrichtentext(antwort.Daten));
+  Memo2->show();
+  Memo1->hide();
+  return true;
+}
+
+bool TWebs::ladeNachrichten3() {
+  const Ladeergebnis antwort = Herunterladen(Adressen.Nachrichtenbild, Adressen.Zeitlimit_ms, kBildhoechstens);
+  if (!antwort.ok) return false;
+  QBuffer puffer;
+  puffer.setData(antwort.Daten);
+  puffer.open(QIODevice::ReadOnly);
+  QImageReader leser(&puffer, "jpeg");
+  leser.setDecideFormatFromContent(false);
+  // A picture that claims huge dimensions is refused before it is decoded.
+  leser.setAllocationLimit(kBildspeicher_mb);
+  const QSize groesse = leser.size();
+  if (!groesse.isValid() || groesse.width() > kBildseite || groesse.height() > kBildseite) return false;
+  const QImage bild = leser.read();
+  if (bild.isNull()) return false;
+  Image1->setPixmap(QPixmap::fromImage(bild));
+  // The picture belongs to the second text.
+  Image1->setVisible(!Memo2->isHidden());
+  return true;
+}
 
 void TWebs::SpeedButton1Click() {
   if (!Memo2->isHidden()) {

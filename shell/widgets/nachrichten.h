@@ -6,6 +6,8 @@
 #include <array>
 #include <functional>
 
+#include "shell/core/netzadressen.h"
+
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -19,10 +21,19 @@ class TWebs : public QDialog {
  public:
   explicit TWebs(QWidget* parent = nullptr);
 
-  // Fetch the first news text, the second news text and the news picture.
-  void ladeNachrichten();
-  void ladeNachrichten2();
-  void ladeNachrichten3();
+  // The exit's news: the addresses of the address file fetched, and the
+  // window shown modally when anything arrived whole. Without addresses,
+  // or when nothing arrived, nothing is shown and the exit goes on.
+  void Nachrichten_zeigen();
+
+  // Fetch the first news text, the second news text and the news picture
+  // from Adressen. What arrives whole replaces what the window showed;
+  // false (the window unchanged) for a download that failed.
+  bool ladeNachrichten();
+  bool ladeNachrichten2();
+  bool ladeNachrichten3();
+
+  Netzadressen Adressen;
 
   // What the window needs of the main window; members left empty do nothing.
   std::function<void()> Webseite;              // the home-page question

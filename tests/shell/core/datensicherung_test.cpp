@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <utility>
 
 #include <sys/stat.h>
@@ -52,7 +53,7 @@ class BackupTest : public Testordner {
 };
 
 // Each kind of file of the data folder, and what becomes of it.
-TEST_F(BackupTest, CopiesTheElevenKindsInOrderWhateverTheirLetterCase) {
+TEST_F(BackupTest, CopiesEveryKindInOrderWhateverTheirLetterCase) {
   const struct {
     const char* name;
     bool gesichert;
@@ -70,20 +71,24 @@ TEST_F(BackupTest, CopiesTheElevenKindsInOrderWhateverTheirLetterCase) {
       {"Styledat.txt", true},
       {"farb.txt", true},
       {".kvd", true},  // the master file of a house without a name is a file like any other
-      {"Domivo.opt", false},
-      {"Termin.trm", false},
-      {"Haus Sonnenweg_EG.Ste", false},
-      {"konto_druck.ald", false},
-      {"Version.ver", false},
-      {"Beschriftung.men", false},
-      {"Datenbild.dtb", false},
+      {"Domivo.opt", true},
+      {"Termin.trm", true},
+      {"Haus Sonnenweg_EG.Ste", true},
+      {"konto_druck.ald", true},
+      {"Version.ver", true},
+      {"Beschriftung.men", true},
+      {"Datenbild.dtb", true},
       {"Haus.kvd.alt", false},
       {"kvd", false},
   };
   for (const auto& d : dateien) daten(QString::fromUtf8(d.name), QByteArray(d.name) + QByteArray(300, 'x'));
-  // Sub-folders and what they hold stay out, also when named like a kind.
-  ASSERT_TRUE(QDir(daten_).mkpath(QStringLiteral("Belege")));
+  // Of the sub-folders only the receipts go with them, the whole folder;
+  // a folder named like a kind stays out.
+  ASSERT_TRUE(QDir(daten_).mkpath(QStringLiteral("Belege/2026")));
   daten(QStringLiteral("Belege/Notiz.txt"), "Beleg");
+  daten(QStringLiteral("Belege/2026/Rechnung.jpg"), "Bild");
+  ASSERT_TRUE(QDir(daten_).mkpath(QStringLiteral("Hintergrund")));
+  daten(QStringLiteral("Hintergrund/Wolken.bmp"), "Hintergrund");
   ASSERT_TRUE(QDir(daten_).mkpath(QStringLiteral("Ordner.kvd")));
 
   QStringList gemeldet;
@@ -105,6 +110,15 @@ TEST_F(BackupTest, CopiesTheElevenKindsInOrderWhateverTheirLetterCase) {
       "farben.frb",
       "farb.txt",
       "Styledat.txt",
+      "Termin.trm",
+      "Haus Sonnenweg_EG.Ste",
+      "konto_druck.ald",
+      "Domivo.opt",
+      "Beschriftung.men",
+      "Datenbild.dtb",
+      "Version.ver",
+      "Belege/2026/Rechnung.jpg",
+      "Belege/Notiz.txt",
   };
   EXPECT_EQ(s.Kopiert, reihe);
   QStringList erwartet_gemeldet;
@@ -118,7 +132,8 @@ TEST_F(BackupTest, CopiesTheElevenKindsInOrderWhateverTheirLetterCase) {
       EXPECT_EQ(sicherung(n), QByteArray(d.name) + QByteArray(300, 'x'));
     }
   }
-  QStringList alles = reihe;
+  QStringList alles = reihe.filter(QRegularExpression(QStringLiteral("^[^/]*$")));
+  alles << QStringLiteral("Belege");
   alles.sort(Qt::CaseSensitive);
   QStringList da = gesichert();
   da.sort(Qt::CaseSensitive);

@@ -81,13 +81,14 @@ TEST_F(BackupWindowTest, SwitchedOnShowsEachFileAndCopies) {
   EXPECT_FALSE(fenster_->isVisible());
   EXPECT_TRUE(answerer_.shown.isEmpty());
   EXPECT_EQ(QDir(tagesordner()).entryList(QDir::Files, QDir::Name),
-            (QStringList{QStringLiteral("Haus Sonnenweg.kvd"), QStringLiteral("Haus Sonnenweg.sti")}));
+            (QStringList{QStringLiteral("Domivo.opt"), QStringLiteral("Haus Sonnenweg.kvd"),
+                         QStringLiteral("Haus Sonnenweg.sti")}));
   QFile kopie(tagesordner() + QStringLiteral("Haus Sonnenweg.sti"));
   ASSERT_TRUE(kopie.open(QIODevice::ReadOnly));
   EXPECT_EQ(kopie.readAll(), QByteArray(1688, 's'));
-  // The last file copied stays in the fields.
-  EXPECT_EQ(fenster_->Edit1->text(), Datenordner + QStringLiteral("Haus Sonnenweg.sti"));
-  EXPECT_EQ(fenster_->Edit2->text(), tagesordner() + QStringLiteral("Haus Sonnenweg.sti"));
+  // The last file copied (the options come after the house files) stays in the fields.
+  EXPECT_EQ(fenster_->Edit1->text(), Datenordner + QStringLiteral("Domivo.opt"));
+  EXPECT_EQ(fenster_->Edit2->text(), tagesordner() + QStringLiteral("Domivo.opt"));
   EXPECT_EQ(fenster_->windowTitle(), QStringLiteral("Automatische Datensicherung"));
   EXPECT_GE(fenster_->width(), 366);
   EXPECT_GE(fenster_->height(), 174);

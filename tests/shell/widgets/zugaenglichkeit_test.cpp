@@ -8,8 +8,10 @@
 #include "shell/widgets/einstellungen.h"
 #include "shell/widgets/farbknopf.h"
 #include "shell/widgets/hauptfenster.h"
+#include "shell/widgets/infofenster.h"
 #include "shell/widgets/nachrichten.h"
 #include "shell/widgets/passwort_dialoge.h"
+#include "shell/widgets/sicherung_dialog.h"
 #include "shell/widgets/startbild.h"
 #include "shell/widgets/termin_dialog.h"
 #include "shell/widgets/terminliste.h"
@@ -39,7 +41,9 @@ INSTANTIATE_TEST_SUITE_P(Fenster, ShellWindowNames,
                                            Bau<TTerm_anz>("TTerm_anz"), Bau<TPassw>("TPassw"),
                                            Bau<TPasswort>("TPasswort"), Bau<TWebs>("TWebs"), Bau<TSplash>("TSplash"),
                                            Bau<TDatensicherung>("TDatensicherung"), Bau<TEinst>("TEinst"),
-                                           Bau<TForm52>("TForm52"),
+                                           Bau<TForm52>("TForm52"), Bau<TBack5>("TBack5"), Bau<TInv>("TInv"),
+                                           Bau<TForm25>("TForm25"), Bau<TSonder>("TSonder"),
+                                           Bau<TProgramm>("TProgramm"),
                                            // The colour button as a control of a window.
                                            Bau<QWidget>("TColorButton",
                                                         [](QWidget& w) {
