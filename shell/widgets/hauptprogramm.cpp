@@ -8,6 +8,7 @@
 
 #include "platform/core/files.h"
 #include "platform/widgets/messages.h"
+#include "printing/widgets/fusszeilen_editor.h"
 #include "records/core/auswertungskriterien.h"
 #include "records/core/datenhaltung.h"
 #include "records/core/objektstamm.h"
@@ -113,6 +114,7 @@ int Hauptprogramm(QApplication& app, const QString& datenordner, bool hauptschle
   Tstammd objektstammdaten(&hauptfenster);
   Tmieter wohnungsstammdaten(&hauptfenster);
   TDatensicherung datensicherung(&hauptfenster);
+  TErweiterteFusszeilen fusszeileneditor(&hauptfenster);
   hauptfenster.Beendendienste.Automatische_Sicherung = [] {
     if (Datensicherung) Datensicherung->Lesen();
   };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "printing/widgets/berichtsfenster.h"
+#include "printing/widgets/fusszeilen_editor.h"
 #include "tests/support/dialog_test.h"
 
 namespace {
@@ -11,6 +12,9 @@ class PrintWindowNames : public DialogTest, public ::testing::WithParamInterface
 
 TEST_P(PrintWindowNames, EveryInputAndTheWindowCarryAName) { Alle_Eingaben_benannt(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Fenster, PrintWindowNames, ::testing::Values(Bau<TForm14>("TForm14")), Fenstertestname);
+INSTANTIATE_TEST_SUITE_P(Fenster, PrintWindowNames,
+                         ::testing::Values(Bau<TForm14>("TForm14"),
+                                           Bau<TErweiterteFusszeilen>("TErweiterteFusszeilen")),
+                         Fenstertestname);
 
 }  // namespace
