@@ -9,6 +9,7 @@
 #include "platform/core/files.h"
 #include "platform/widgets/messages.h"
 #include "printing/widgets/fusszeilen_editor.h"
+#include "printing/widgets/spaltenlayout_dialog.h"
 #include "records/core/auswertungskriterien.h"
 #include "records/core/datenhaltung.h"
 #include "records/core/objektstamm.h"
@@ -115,6 +116,8 @@ int Hauptprogramm(QApplication& app, const QString& datenordner, bool hauptschle
   Tmieter wohnungsstammdaten(&hauptfenster);
   TDatensicherung datensicherung(&hauptfenster);
   TErweiterteFusszeilen fusszeileneditor(&hauptfenster);
+  Ta_druck spaltenlayout(&hauptfenster);
+  Druckeinstellung_aufrufen_setzen([&hauptfenster] { hauptfenster.Druckoptionen1Click(); });
   hauptfenster.Beendendienste.Automatische_Sicherung = [] {
     if (Datensicherung) Datensicherung->Lesen();
   };
