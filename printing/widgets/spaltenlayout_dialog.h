@@ -73,6 +73,8 @@ class Ta_druck : public QDialog {
  protected:
   bool eventFilter(QObject* objekt, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // Escape closes nothing: the dialog is left with "Beenden" only.
+  void reject() override {}
 
  private:
   void Farben_setzen();

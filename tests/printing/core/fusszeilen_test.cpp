@@ -112,6 +112,8 @@ TEST_F(FooterFilesTest, ReportGetsTheFooterTheOptionsName) {
       {"leer.txt", Fusszeilendruck::Gelesen, {}},
       {"weg.txt", Fusszeilendruck::Fehlt, {"Datei weg.txt ist nicht vorhanden."}},
       {"farb.txt", Fusszeilendruck::Fehlt, {"Datei farb.txt ist nicht vorhanden."}},
+      // A name that could lead out of the folder is never opened.
+      {"../Bank.txt", Fusszeilendruck::Fehlt, {"Datei ../Bank.txt ist nicht vorhanden."}},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);

@@ -271,6 +271,9 @@ TEST_F(ColumnLayoutDialogTest, ButtonsAndWaysOut) {
   EXPECT_TRUE(dialog_->isVisible());
   QTest::mouseClick(dialog_->Button3, Qt::LeftButton);
   EXPECT_EQ(hilfe_, 4300);
+  QTest::keyClick(dialog_.get(), Qt::Key_Escape);
+  EXPECT_TRUE(dialog_->isVisible());
+  EXPECT_EQ(titel_, 0);
   QTest::mouseClick(dialog_->Button2, Qt::LeftButton);
   EXPECT_FALSE(dialog_->isVisible());
   EXPECT_EQ(titel_, 1);
