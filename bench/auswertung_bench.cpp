@@ -27,12 +27,7 @@ constexpr double kZielFaktor = 2;
 QString hausname(int n) { return QStringLiteral("Haus %1").arg(n); }
 QString dateiname(int n) { return ordner().path() + QLatin1Char('/') + hausname(n) + QStringLiteral(".kvd"); }
 
-bool hausAnlegen(int buchungen) {
-  QByteArray inhalt;
-  inhalt.reserve(qsizetype(buchungen) * Objektsatz::Size);
-  for (int i = 0; i < buchungen; ++i) inhalt.append(Beispielbuchung(i, QDate(2000, 1, 1).addDays(i / 10)).bytes());
-  return schreiben(dateiname(buchungen), inhalt);
-}
+bool hausAnlegen(int buchungen) { return schreiben(dateiname(buchungen), Beispielhaus(buchungen)); }
 
 std::map<int, double> bodenMs;
 

@@ -15,3 +15,11 @@ inline Objektsatz Beispielbuchung(int i, const QDate& datum) {
   s.setNumber(Objektsatz::Betrag, -12.5 - i % 300);
   return s;
 }
+
+// A booking file of `buchungen` such bookings, ten a day from 1 January 2000.
+inline QByteArray Beispielhaus(int buchungen) {
+  QByteArray inhalt;
+  inhalt.reserve(qsizetype(buchungen) * Objektsatz::Size);
+  for (int i = 0; i < buchungen; ++i) inhalt.append(Beispielbuchung(i, QDate(2000, 1, 1).addDays(i / 10)).bytes());
+  return inhalt;
+}

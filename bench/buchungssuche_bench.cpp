@@ -59,12 +59,7 @@ QString einzeln() { return unterordner(QStringLiteral("einzeln")); }
 QString treffer() { return unterordner(QStringLiteral("treffer")); }
 QString hausname(int n) { return QStringLiteral("Haus %1").arg(n); }
 
-bool hausAnlegen(const QString& datei, int buchungen) {
-  QByteArray inhalt;
-  inhalt.reserve(qsizetype(buchungen) * Objektsatz::Size);
-  for (int i = 0; i < buchungen; ++i) inhalt.append(Beispielbuchung(i, QDate(2000, 1, 1).addDays(i / 10)).bytes());
-  return schreiben(datei, inhalt);
-}
+bool hausAnlegen(const QString& datei, int buchungen) { return schreiben(datei, Beispielhaus(buchungen)); }
 
 bool anlegen() {
   for (const QString& o : {haeuser(), einzeln(), treffer()})

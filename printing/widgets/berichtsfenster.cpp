@@ -325,6 +325,10 @@ TForm14* TForm14::Bericht_zeigen(void (TForm14::*bericht)(), bool leiste_faerben
   fenster->setAttribute(Qt::WA_DeleteOnClose);
   if (leiste_faerben) Hintergrund_setzen(fenster->Panel1, Rollenfarbe(Farbsatz::Umrandung));
   (fenster->*bericht)();
+  if (!fenster->Anzeigen) {
+    delete fenster;
+    return nullptr;
+  }
   fenster->show();
   return fenster;
 }

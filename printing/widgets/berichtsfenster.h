@@ -108,8 +108,13 @@ class TForm14 : public QDialog {
   // The way every report is opened: a new report window, a child of the
   // main window that frees itself when closed, its button bar in the border
   // colour of the colour record (unless `leiste_faerben` is false);
-  // `bericht` draws all pages, then the window shows without blocking.
+  // `bericht` draws all pages, then the window shows without blocking. A
+  // report that clears Anzeigen has nothing to show: the window is freed
+  // unseen and the result is null.
   static TForm14* Bericht_zeigen(void (TForm14::*bericht)(), bool leiste_faerben = true);
+
+  // Whether the report drawn has anything to show.
+  bool Anzeigen = true;
 
   TNicePreview* NicePreview1 = nullptr;
   QWidget* Panel1 = nullptr;
@@ -144,6 +149,12 @@ class TForm14 : public QDialog {
   void Kopfzeile_Termine_Drucken();
   void datensatz_drucken();
   void Kopfzeile_datensatz_drucken();
+  // The cost evaluation of Auswertungsbericht, of the active flat or of
+  // every flat; with no booking to print they clear Anzeigen.
+  void zeitraum_aktuelle_wohnung_berechnen();
+  void Kopfzeile_zeitraum_aktuelle_wohnung_berechnen();
+  void zeitraum_alle_wohnung_berechnen();
+  void Kopfzeile_zeitraum_alle_wohnung_berechnen();
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -151,6 +162,7 @@ class TForm14 : public QDialog {
 
  private:
   void knoepfe_legen();
+  void zeitraum_berechnen(bool alle_wohnungen);
 };
 
 // Frame state shared by the body and header methods of the report being

@@ -194,9 +194,3 @@ void TErweiterteFusszeilen::Button3Click() {
 }
 
 void TErweiterteFusszeilen::Button4Click() { Hilfe_aufrufen(kHilfe); }
-
-bool Fusszeileneditor_oeffnen(const QString& gewaehlt) {
-  if (!ErweiterteFusszeilen) return false;
-  ErweiterteFusszeilen->Oeffnen(gewaehlt);
-  return true;
-}

@@ -68,7 +68,3 @@ class TErweiterteFusszeilen : public QDialog {
 };
 
 extern TErweiterteFusszeilen* ErweiterteFusszeilen;
-
-// Opens the footer editor on the footer `gewaehlt` (the settings dialog's
-// choice); false when the editor was not created.
-bool Fusszeileneditor_oeffnen(const QString& gewaehlt);

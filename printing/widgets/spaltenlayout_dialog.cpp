@@ -15,6 +15,7 @@
 #include "platform/widgets/messages.h"
 #include "platform/widgets/styles.h"
 #include "printing/core/drucklayout.h"
+#include "printing/widgets/druckeinstellung.h"
 #include "records/core/beschriftung.h"
 #include "records/core/datenhaltung.h"
 #include "records/core/farben.h"
@@ -150,11 +151,14 @@ Ta_druck::Ta_druck(QWidget* parent) : QDialog(parent) {
   connect(Button5, &QPushButton::clicked, this, &Ta_druck::Button5Click);
 
   a_druck = this;
+  Spaltenlayout_oeffnen = [this] { Konto_oeffnen(); };
   FormCreate();
 }
 
 Ta_druck::~Ta_druck() {
-  if (a_druck == this) a_druck = nullptr;
+  if (a_druck != this) return;
+  a_druck = nullptr;
+  Spaltenlayout_oeffnen = {};
 }
 
 void Ta_druck::FormCreate() { Dialog_platzieren(this, 30); }
@@ -322,9 +326,3 @@ void Ta_druck::Button2Click() {
 }
 
 void Ta_druck::Button3Click() { Hilfe_aufrufen(kHilfe); }
-
-bool Spaltenlayout_oeffnen() {
-  if (!a_druck) return false;
-  a_druck->Konto_oeffnen();
-  return true;
-}

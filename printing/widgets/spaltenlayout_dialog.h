@@ -2,7 +2,9 @@
 // The column layout dialog Ta_druck: the 14 columns of the account, object
 // or house-energy layout (name and print step each), the orientation, and
 // the save, the defaults and the way to the print settings. Created once at
-// start; shown beside the main window without a modal wait.
+// start; shown beside the main window without a modal wait. While it
+// exists, the print settings' "Ausdrucke konfigurieren" opens it
+// (Spaltenlayout_oeffnen).
 #include <QDialog>
 #include <array>
 #include <functional>
@@ -92,7 +94,3 @@ class Ta_druck : public QDialog {
 };
 
 extern Ta_druck* a_druck;
-
-// Opens the column layout dialog on the account layout; false when it was
-// not created.
-bool Spaltenlayout_oeffnen();

@@ -107,5 +107,19 @@ std::optional<QString> Berichtstitel(qint32 wohnungsbereich, qint32 berechnungsa
   return std::nullopt;
 }
 
+Auswertungskriterien Auswertungskriterien_von(const Auswertungswahl& wahl) {
+  Auswertungskriterien k;
+  k.Bereich = wahl.Wohnungsbereich == 1 ? Auswertungsbereich::Alle_Wohnungen : Auswertungsbereich::Wohnung;
+  k.Wohnung = AktiveWohnung;
+  k.Berechnungsart = wahl.Berechnungsart;
+  k.Auswahlmonat = wahl.Auswahlmonat;
+  k.Berechnungsjahr = wahl.Berechnungsjahr;
+  k.Datum_von = wahl.Datum_von;
+  k.Datum_bis = wahl.Datum_bis;
+  k.Kriterium = wahl.Kriterium;
+  k.Kriterienfeld = Kriterienfeld_von(wahl.Kriterienfeld);
+  return k;
+}
+
 void Auswertungsfenster_setzen(Auswertungsfenster fenster) { g_fenster = std::move(fenster); }
 Auswertungsfenster Auswertungsfenster_holen() { return g_fenster; }

@@ -10,6 +10,8 @@
 #include <functional>
 #include <optional>
 
+#include "records/core/auswertung.h"
+
 class Auswahlliste;
 
 // Flat scope: 0 the active flat, 1 all flats.
@@ -74,11 +76,19 @@ struct Auswertungswahl {
   qint32 Berechnungsjahr = 0;
   QDate Datum_von;  // modes 5 to 8
   QDate Datum_bis;
+  // The two date fields as typed, which the report's period line shows.
+  QString Von_Text;
+  QString Bis_Text;
   QString Kriterium;         // empty: no criterion
   qint32 Kriterienfeld = 0;  // 0 to 3, see Kriterienfeld
   // The caption the result or report window takes; none: its own caption stays.
   std::optional<QString> Titel;
 };
+
+// The criteria of what the criteria dialog handed over: the scope (the
+// active flat or every flat), the period and the criterion, compared in the
+// criterion field it names (Rubrik when it names none).
+Auswertungskriterien Auswertungskriterien_von(const Auswertungswahl& wahl);
 
 // One call per Aktion. Each runs after the dialog has closed and the state
 // above is set; a print call runs with the data screen put away.

@@ -1,5 +1,6 @@
 #include "records/widgets/auswertungsdialog.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -83,6 +84,11 @@ TForm5::TForm5(QWidget* parent) : QDialog(parent) {
   RadioButton[13] = knopf(QStringLiteral("Alle Monate"), GroupBox1, QStringLiteral("RadioButton13"));
   RadioButton[13]->setChecked(true);
   monate->addWidget(RadioButton[13], 4, 0, 1, 3);
+  // A group of their own: the year and range choices lie inside the month
+  // box, and as plain siblings a click on the chosen month would uncheck it
+  // while a year choice is checked.
+  auto* monatsgruppe = new QButtonGroup(GroupBox1);
+  for (int n = 1; n <= 13; ++n) monatsgruppe->addButton(RadioButton[size_t(n)]);
 
   // A radio group of its own inside the month box.
   GroupBox2 = Benannt(new QGroupBox(QStringLiteral("Jahr / Zeitraum"), GroupBox1), QStringLiteral("GroupBox2"));
@@ -452,6 +458,8 @@ void TForm5::Button1Click() {
     wahl.Datum_von = Datum_von;
     wahl.Datum_bis = Datum_bis;
   }
+  wahl.Von_Text = DateEdit1->Text();
+  wahl.Bis_Text = DateEdit2->Text();
   wahl.Kriterium = Kriterium;
   wahl.Kriterienfeld = Kriterienfeld;
 

@@ -68,20 +68,6 @@ std::vector<int> breiteste(const Auswertungsergebnis& e, int spalte) {
 
 }  // namespace
 
-Auswertungskriterien Auswertungskriterien_von(const Auswertungswahl& wahl) {
-  Auswertungskriterien k;
-  k.Bereich = wahl.Wohnungsbereich == 1 ? Auswertungsbereich::Alle_Wohnungen : Auswertungsbereich::Wohnung;
-  k.Wohnung = AktiveWohnung;
-  k.Berechnungsart = wahl.Berechnungsart;
-  k.Auswahlmonat = wahl.Auswahlmonat;
-  k.Berechnungsjahr = wahl.Berechnungsjahr;
-  k.Datum_von = wahl.Datum_von;
-  k.Datum_bis = wahl.Datum_bis;
-  k.Kriterium = wahl.Kriterium;
-  k.Kriterienfeld = Kriterienfeld_von(wahl.Kriterienfeld);
-  return k;
-}
-
 QByteArray Auswertungsexport(const TFilterGrid& grid) {
   // The booking list's export with its title line left off; no title holds
   // a line break, the export turns them into blanks.

@@ -21,11 +21,6 @@ struct Auswertungswahl;
 inline const QString Keine_Auswertung_Text =
     QStringLiteral("   Keine Daten zum berechnen vorhanden.    \n  Bitte wählen Sie einen anderen Zeitraum. ");
 
-// The criteria of what the criteria dialog handed over: the scope (the
-// active flat or every flat), the period and the criterion, compared in the
-// criterion field it names (Rubrik when it names none).
-Auswertungskriterien Auswertungskriterien_von(const Auswertungswahl& wahl);
-
 // The export of a result grid in Windows-1252: the data rows in their
 // displayed order, no title line, each line over columns 1 to 6 and ended by
 // CR LF, with the cell rules of the booking list's export.

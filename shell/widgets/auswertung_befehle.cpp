@@ -28,3 +28,26 @@ void TForm1::Gesamtberechnen1Click() {
   Form7->Button1->setText(QStringLiteral("Neue Berechnung?"));
   Form7->gesamt_berechnen();
 }
+
+// The print commands open the criteria dialog for printing: the flat
+// report or the all-flats report (Aktion 4), or a self-configured report
+// (Aktion 7, 8); the dialog's "Berechnen >>" prints.
+void TForm1::Wohnungdrucken1Click() {
+  if (!Form5) return Datenbild_wieder_zeigen();
+  Form5->Oeffnen(Auswertungsbefehl::Wohnung_drucken);
+}
+
+void TForm1::AlleWohnungenberechnen1Click() {
+  if (!Form5) return Datenbild_wieder_zeigen();
+  Form5->Oeffnen(Auswertungsbefehl::Alle_Wohnungen_drucken);
+}
+
+void TForm1::AuswahlWohnungberechnendrucken1Click() {
+  if (!Form5) return Datenbild_wieder_zeigen();
+  Form5->Oeffnen(Auswertungsbefehl::Auswahl_Wohnung_drucken);
+}
+
+void TForm1::AuswahlObjektberechnendrucken1Click() {
+  if (!Form5) return Datenbild_wieder_zeigen();
+  Form5->Oeffnen(Auswertungsbefehl::Auswahl_Objekt_drucken);
+}

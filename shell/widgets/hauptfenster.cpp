@@ -29,6 +29,7 @@
 #include "platform/core/files.h"
 #include "platform/core/numbers.h"
 #include "platform/core/programme.h"
+#include "platform/widgets/hilfefenster.h"
 #include "platform/widgets/messages.h"
 #include "platform/widgets/styles.h"
 #include "records/core/auswahlliste.h"
@@ -60,7 +61,6 @@ const QString kKeinObjekt = QStringLiteral(
     "            Es ist kein aktives Objekt vorhanden.      \n   Wählen im Menüpunkt >Datei< \"Objekt wechseln\" ein   \n"
     "   Objekt aus, oder legen Sie im Menüpunkt >Datei<     \n   \"Neues Objekt anlegen\" ein neues Objekt an.         \n"
     "          Möchten Sie ein neues Objekt auswählen?      \n");
-const QString kKeinBetrachter = QStringLiteral("Für die Hilfe-Datei ist kein Anzeigeprogramm eingerichtet.");
 
 // The two notices of status panel 1, kept in the encoded form:
 // "Domivo – Haus- und Wohnungsverwaltung" and "Datensicherung im Menü >Sonstiges<".
@@ -752,15 +752,8 @@ void TForm1::FormKeyUp(int taste) {
 QString TForm1::Startfehlertext(int fehler) { return ::Startfehlertext(fehler); }
 
 void TForm1::Hilfe_Aufrufen(int Kontext) {
-  // The desktop's viewer opens the file at its start; the context stays
-  // part of the call for a viewer that can take it.
-  Q_UNUSED(Kontext);
   const QString pfad = files::resolve(Datenordner, kHilfedatei);
-  if (!QFileInfo(pfad).isFile()) {
-    messages::information(Startfehlertext(2));
-    return;
-  }
-  if (!QDesktopServices::openUrl(QUrl::fromLocalFile(pfad))) messages::information(kKeinBetrachter);
+  if (!QFileInfo(pfad).isFile() || !Hilfe_zeigen(pfad, Kontext)) messages::information(Startfehlertext(2));
 }
 
 void TForm1::Inhalt1Click() { Hilfe_Aufrufen(); }

@@ -11,7 +11,6 @@ void TForm1::Info1Click() {}
 
 // Booking, search and chart commands.
 void TForm1::Kosten1Click() {}
-void TForm1::Eingabefeldbeschriftungndern1Click() {}
 
 // Energy book commands.
 void TForm1::Energieerfassen1Click() {}
@@ -31,15 +30,7 @@ void TForm1::Diagrammartauswhlen1Click() {}
 void TForm1::HausenergieStammdaten1Click() {}
 void TForm1::EnergiedatenausKalventobernehmen1Click() {}
 
-// Evaluation and print commands.
-void TForm1::Wohnungdrucken1Click() {}
-void TForm1::AlleWohnungenberechnen1Click() {}
-void TForm1::AuswahlWohnungberechnendrucken1Click() {}
-void TForm1::AuswahlObjektberechnendrucken1Click() {}
-void TForm1::Druckoptionen1Click() {}
-
 // Settings; news, vendor, password and backup commands; data-screen layout.
-void TForm1::Einstellungen1Click() {}
 void TForm1::PasswortEinstellungen1Click() {
   // The dialog hides the data screen, sets its texts and shows itself.
   if (Passw) Passw->Oeffnen();

@@ -8,6 +8,8 @@
 
 #include "platform/core/files.h"
 #include "platform/widgets/messages.h"
+#include "printing/widgets/bericht_auswertung.h"
+#include "printing/widgets/druckeinstellung.h"
 #include "printing/widgets/fusszeilen_editor.h"
 #include "printing/widgets/spaltenlayout_dialog.h"
 #include "records/core/auswertungskriterien.h"
@@ -21,6 +23,7 @@
 #include "records/widgets/buchung_aendern.h"
 #include "records/widgets/buchung_erfassen.h"
 #include "records/widgets/buchungsliste.h"
+#include "records/widgets/eingabefeldbeschriftung.h"
 #include "records/widgets/listenwahl.h"
 #include "records/widgets/objekt_anlegen.h"
 #include "records/widgets/objekt_stammdaten.h"
@@ -29,6 +32,7 @@
 #include "records/widgets/suchdialog.h"
 #include "records/widgets/wohnung_stammdaten.h"
 #include "shell/widgets/datensicherung.h"
+#include "shell/widgets/einstellungen.h"
 #include "shell/widgets/hauptfenster.h"
 #include "shell/widgets/nachrichten.h"
 #include "shell/widgets/passwort_dialoge.h"
@@ -91,6 +95,7 @@ int Hauptprogramm(QApplication& app, const QString& datenordner, bool hauptschle
   QCoreApplication::processEvents();
 
   TPassw passwortdialog(&hauptfenster);
+  TForm3 feldbeschriftung(&hauptfenster);
   // An empty or missing style name means the program's own colours.
   style_lesen(&hauptfenster);
   hauptfenster.Farben_setzen();
@@ -106,16 +111,21 @@ int Hauptprogramm(QApplication& app, const QString& datenordner, bool hauptschle
   Tobj_such objektsuche(&hauptfenster);
   TForm5 auswertungsdialog(&hauptfenster);
   TForm7 auswertungsergebnis(&hauptfenster);
-  // "Berechnen >>" of the criteria dialog shows its evaluation in the result grid.
+  TForm15 druckeinstellung(&hauptfenster);
+  // "Berechnen >>" of the criteria dialog shows its evaluation in the result
+  // grid or prints it.
   Auswertungsfenster auswertungen = Auswertungsfenster_holen();
   auswertungen.Berechnen = Auswertung_zeigen;
+  auswertungen.Drucken = [](const Auswertungswahl& wahl) { Auswertung_drucken(wahl); };
   Auswertungsfenster_setzen(auswertungen);
   TAnlegen objektanlage(&hauptfenster);
   TWechseln objektwahl(&hauptfenster);
   Tstammd objektstammdaten(&hauptfenster);
   Tmieter wohnungsstammdaten(&hauptfenster);
   TDatensicherung datensicherung(&hauptfenster);
+  TEinst einstellungen(&hauptfenster);
   TErweiterteFusszeilen fusszeileneditor(&hauptfenster);
+  Fusszeileneditor_oeffnen = [&fusszeileneditor](const QString& name) { fusszeileneditor.Oeffnen(name); };
   Ta_druck spaltenlayout(&hauptfenster);
   Druckeinstellung_aufrufen_setzen([&hauptfenster] { hauptfenster.Druckoptionen1Click(); });
   hauptfenster.Beendendienste.Automatische_Sicherung = [] {

@@ -1,16 +1,17 @@
 #include "watcher/widgets/farbwahl.h"
 
 #include <QColorDialog>
-#include <QDesktopServices>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QScreen>
-#include <QUrl>
 #include <QVBoxLayout>
 
+#include "platform/core/programme.h"
 #include "platform/widgets/dialogbausteine.h"
+#include "platform/widgets/hilfefenster.h"
+#include "platform/widgets/messages.h"
 #include "platform/widgets/styles.h"
 #include "records/core/datenhaltung.h"
 #include "records/core/farben.h"
@@ -300,8 +301,8 @@ void TForm15::Button3Click() {
 }
 
 void TForm15::Button4Click() {
-  // Help context 1600; the desktop's viewer opens the file at its start.
-  QDesktopServices::openUrl(QUrl::fromLocalFile(Datenordner + QStringLiteral("Domivo-Hilfe.chm")));
+  // The same help as Domivo's, beside both programs.
+  if (!Hilfe_zeigen(Datenordner + QStringLiteral("Domivo-Hilfe.chm"), 1600)) messages::information(Startfehlertext(2));
 }
 
 bool TForm15::eventFilter(QObject* watched, QEvent* event) {

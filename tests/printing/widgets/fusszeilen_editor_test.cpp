@@ -58,7 +58,7 @@ TEST_F(FooterEditorTest, OpeningShowsTheChosenFooter) {
   writeFile(QStringLiteral("Miete.txt"), "Miete bis zum 3.\r\n");
   writeFile(QStringLiteral("farb.txt"), "Farbe1=FF0000\r\n");
   writeFile(QStringLiteral("Styledat1.txt"), "Carbon");
-  ASSERT_TRUE(Fusszeileneditor_oeffnen(QStringLiteral("Bank.txt")));
+  editor_->Oeffnen(QStringLiteral("Bank.txt"));
   EXPECT_TRUE(editor_->isVisible());
   EXPECT_FALSE(editor_->isModal());
   EXPECT_EQ(liste(), (QStringList{"Bank.txt", "Miete.txt"}));

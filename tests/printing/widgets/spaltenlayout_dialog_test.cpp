@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "printing/core/drucklayout.h"
+#include "printing/widgets/druckeinstellung.h"
 #include "records/core/beschriftung.h"
 #include "records/core/datenhaltung.h"
 #include "records/core/hauptfenster_dienste.h"
@@ -59,6 +60,11 @@ class ColumnLayoutDialogTest : public DialogTest {
     satz.setInt32(Drucklayout::Layoutart, gespeicherte_art);
     writeFile(Layoutdatei(art), satz.bytes());
   }
+  // The print settings' "Ausdrucke konfigurieren".
+  void oeffnen() {
+    ASSERT_TRUE(Spaltenlayout_oeffnen);
+    Spaltenlayout_oeffnen();
+  }
   QStringList namen() const {
     QStringList n;
     for (int i = 1; i <= 14; ++i) n << dialog_->C(i)->currentText();
@@ -74,7 +80,7 @@ class ColumnLayoutDialogTest : public DialogTest {
 // created with its defaults, the rows show them, the dialog stands open
 // without a modal wait with the focus in the first column box.
 TEST_F(ColumnLayoutDialogTest, OpeningCreatesAndShowsTheAccountDefaults) {
-  ASSERT_TRUE(Spaltenlayout_oeffnen());
+  oeffnen();
   EXPECT_TRUE(dialog_->isVisible());
   EXPECT_FALSE(dialog_->isModal());
   const QByteArray datei = readFile(kKonto);
@@ -93,6 +99,21 @@ TEST_F(ColumnLayoutDialogTest, OpeningCreatesAndShowsTheAccountDefaults) {
   EXPECT_TRUE(dialog_->RadioButton2->isChecked());
   EXPECT_EQ(dialog_->windowTitle(), QStringLiteral("Auswahl Wohnung drucken"));
   EXPECT_EQ(dialog_->focusWidget(), dialog_->C(1));
+}
+
+// "Ausdrucke konfigurieren" of the print settings closes them and opens
+// this dialog on the account layout.
+TEST_F(ColumnLayoutDialogTest, PrintSettingsOpenItOnTheAccountLayout) {
+  TForm15 druckeinstellung;
+  Im_Dialog(druckeinstellung, [&] { QTest::mouseClick(druckeinstellung.Button11, Qt::LeftButton); });
+  druckeinstellung.Oeffnen();
+  EXPECT_FALSE(druckeinstellung.isVisible());
+  EXPECT_TRUE(dialog_->isVisible());
+  EXPECT_TRUE(dialog_->RadioButton3->isChecked());
+  EXPECT_EQ(readFile(kKonto).size(), 1612);
+  // Gone, the dialog leaves nothing behind for the button to call.
+  dialog_.reset();
+  EXPECT_FALSE(Spaltenlayout_oeffnen);
 }
 
 // Each kind button loads its layout with its caption; the account caption
@@ -126,7 +147,7 @@ TEST_F(ColumnLayoutDialogTest, KindButtonsLoadTheirLayouts) {
 // name is kept as typed (cut to 30 characters), and the file holds the
 // rows, the orientation and its kind.
 TEST_F(ColumnLayoutDialogTest, SaveStoresTheRows) {
-  ASSERT_TRUE(Spaltenlayout_oeffnen());
+  oeffnen();
   dialog_->k(3)->setValue(0);
   dialog_->C(9)->setEditText(QStringLiteral("Nicht vorhanden und viel zu lang für das Feld"));
   dialog_->k(9)->setValue(55);
@@ -148,7 +169,7 @@ TEST_F(ColumnLayoutDialogTest, SaveStoresTheRows) {
 
 // A box without a number refuses the save and writes nothing.
 TEST_F(ColumnLayoutDialogTest, AnEmptyStepRefusesTheSave) {
-  ASSERT_TRUE(Spaltenlayout_oeffnen());
+  oeffnen();
   const QByteArray vorher = readFile(kKonto);
   dialog_->k(2)->findChild<QLineEdit*>()->clear();
   dialog_->k(3)->setValue(0);
@@ -190,7 +211,7 @@ TEST_F(ColumnLayoutDialogTest, FilesPointingAtEachOtherDoNotLoop) {
   layout_schreiben(Layout_Konto, Richtung_Quer, Layout_Objekt);
   layout_schreiben(Layout_Objekt, Richtung_Quer, Layout_Konto);
   const QByteArray konto = readFile(kKonto);
-  ASSERT_TRUE(Spaltenlayout_oeffnen());
+  oeffnen();
   EXPECT_TRUE(dialog_->RadioButton3->isChecked());
   EXPECT_FALSE(dialog_->RadioButton4->isChecked());
   QTest::mouseClick(dialog_->RadioButton4, Qt::LeftButton);
@@ -219,7 +240,7 @@ TEST_F(ColumnLayoutDialogTest, DefaultsRestoreTheCheckedKind) {
 
 // A failed write is reported once; the rows keep what was typed.
 TEST_F(ColumnLayoutDialogTest, FailedSaveIsReportedOnceAndKeepsTheRows) {
-  ASSERT_TRUE(Spaltenlayout_oeffnen());
+  oeffnen();
   const QByteArray vorher = readFile(kKonto);
   dialog_->C(2)->setEditText(QStringLiteral("Neu"));
   {
@@ -234,7 +255,7 @@ TEST_F(ColumnLayoutDialogTest, FailedSaveIsReportedOnceAndKeepsTheRows) {
 
 // The arrow keys in the row numbers follow the tab order.
 TEST_F(ColumnLayoutDialogTest, ArrowKeysFollowTheTabOrder) {
-  ASSERT_TRUE(Spaltenlayout_oeffnen());
+  oeffnen();
   QApplication::setActiveWindow(dialog_.get());
   const struct {
     QWidget* von;
@@ -260,7 +281,7 @@ TEST_F(ColumnLayoutDialogTest, ArrowKeysFollowTheTabOrder) {
 TEST_F(ColumnLayoutDialogTest, ButtonsAndWaysOut) {
   int druckeinstellung = 0;
   Druckeinstellung_aufrufen_setzen([&] { ++druckeinstellung; });
-  ASSERT_TRUE(Spaltenlayout_oeffnen());
+  oeffnen();
   const int h = dialog_->width() / 2;
   EXPECT_EQ(dialog_->Button1->x(), h - (2 * 80 + 15));
   EXPECT_EQ(dialog_->Button2->x(), h - (80 + 10));

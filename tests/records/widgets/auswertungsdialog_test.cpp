@@ -480,6 +480,28 @@ TEST_F(CriteriaDialogTest, TheMonthChoiceOutlastsTheDialog) {
   });
 }
 
+// The year and range choices lie inside the month box: neither a second
+// click on the chosen month nor a month chosen unchecks the other choice.
+TEST_F(CriteriaDialogTest, ClickingTheChosenMonthAgainKeepsMonthAndYear) {
+  alle_anschliessen();
+  TForm5& d = *dialog_;
+  oeffnen(B::Wohnung_berechnen, [&] {
+    // On the button's indicator, as a user clicks it.
+    const auto klicken = [](QRadioButton* k) { QTest::mouseClick(k, Qt::LeftButton, {}, QPoint(6, k->height() / 2)); };
+    klicken(d.RadioButton[3]);
+    klicken(d.RadioButton[3]);
+    EXPECT_TRUE(d.RadioButton[3]->isChecked());
+    EXPECT_TRUE(d.RadioButton14->isChecked());
+    klicken(d.RadioButton[5]);
+    EXPECT_FALSE(d.RadioButton[3]->isChecked());
+    EXPECT_TRUE(d.RadioButton14->isChecked());
+    d.Button1->click();
+  });
+  ASSERT_TRUE(wahl_);
+  EXPECT_EQ(wahl_->Berechnungsart, 1);
+  EXPECT_EQ(wahl_->Auswahlmonat, 5);
+}
+
 TEST_F(CriteriaDialogTest, WithoutAHookOrForTheOtherScopeTheDataScreenComesBack) {
   struct Fall {
     B befehl;

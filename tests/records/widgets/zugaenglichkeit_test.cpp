@@ -14,6 +14,7 @@
 #include "records/widgets/buchung_aendern.h"
 #include "records/widgets/buchung_erfassen.h"
 #include "records/widgets/buchungsliste.h"
+#include "records/widgets/eingabefeldbeschriftung.h"
 #include "records/widgets/listenwahl.h"
 #include "records/widgets/loeschen.h"
 #include "records/widgets/objekt_anlegen.h"
@@ -68,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(Fenster, RecordWindowNames,
                                                          d.Oeffnen(1);
                                                        }),
                                            Bau<Tobj_such>("Tobj_such", [](Tobj_such& s) { s.Suche_oeffnen(); }),
-                                           Bau<TBild>("TBild"), Bau<Tstammd>("Tstammd"), Bau<TAnlegen>("TAnlegen"),
+                                           Bau<TBild>("TBild"), Bau<TForm3>("TForm3"), Bau<Tstammd>("Tstammd"),
+                                           Bau<TAnlegen>("TAnlegen"),
                                            Bau<TWechseln>("TWechseln", [](TWechseln& d) { d.Vorbereiten(); }),
                                            Bau<TForm23>("TForm23", [](TForm23& d) { d.Vorbereiten(); }),
                                            Bau<Tmieter>("Tmieter",

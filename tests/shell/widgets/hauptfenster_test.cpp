@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -12,6 +11,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -23,6 +23,7 @@
 
 #include "platform/core/record.h"
 #include "platform/widgets/dialogbausteine.h"
+#include "platform/widgets/hilfefenster.h"
 #include "platform/widgets/styles.h"
 #include "records/core/beschriftung.h"
 #include "records/core/datenhaltung.h"
@@ -30,9 +31,12 @@
 #include "records/core/hauptfenster_dienste.h"
 #include "records/core/kodierer.h"
 #include "records/core/optionen.h"
+#include "records/widgets/auswertungsdialog.h"
+#include "records/widgets/auswertungsergebnis.h"
 #include "records/widgets/befehlsrahmen.h"
 #include "shell/widgets/hauptfenster.h"
 #include "shell/widgets/stil.h"
+#include "shell/widgets/termin_dialog.h"
 #include "tests/support/dialog_test.h"
 #include "tests/support/file_faults.h"
 
@@ -45,15 +49,6 @@ const QString kKeinObjekt = QStringLiteral(
 const QString kNichtGefunden = QStringLiteral("Datei wurde nicht gefunden.");
 const QString kUngueltig =
     QStringLiteral("Ungültige ausführbare Datei. Entweder keine Windows-Anwendung oder Fehler in der EXE-Datei.");
-
-// Receives what the window hands to the desktop to open.
-class Oeffner : public QObject {
-  Q_OBJECT
- public:
-  QList<QUrl> geoeffnet;
- public Q_SLOTS:
-  void oeffnen(const QUrl& url) { geoeffnet << url; }
-};
 
 class MainWindowTest : public DialogTest {
  protected:
@@ -503,9 +498,7 @@ TEST_F(MainWindowTest, NoHouseQuestionOnlyOnceTheDialogsExist) {
 
 // --- help --------------------------------------------------------------------------------------------
 
-TEST_F(MainWindowTest, HelpOpensTheHelpFileWhenItExists) {
-  Oeffner oeffner;
-  QDesktopServices::setUrlHandler(QStringLiteral("file"), &oeffner, "oeffnen");
+TEST_F(MainWindowTest, HelpOpensTheShippedHelpAtTheMenusContexts) {
   const QString hilfe = path(QStringLiteral("Domivo-Hilfe.chm"));
 
   TForm1& ohne = fenster();
@@ -513,16 +506,50 @@ TEST_F(MainWindowTest, HelpOpensTheHelpFileWhenItExists) {
   answerer_.shown.clear();
   ohne.Inhalt1->trigger();
   EXPECT_EQ(texte(), QStringList{kNichtGefunden});
-  EXPECT_TRUE(oeffner.geoeffnet.isEmpty());
+  EXPECT_EQ(Hilfefenster(), nullptr);
 
+  // A file of that name that holds no help is no help either.
   writeFile(QStringLiteral("Domivo-Hilfe.chm"), "ITSF");
+  answerer_.shown.clear();
+  TForm1& fremd = fenster();
+  EXPECT_TRUE(texte().isEmpty());
+  fremd.SobeginnenSie1->trigger();
+  EXPECT_EQ(texte(), QStringList{kNichtGefunden});
+  EXPECT_EQ(Hilfefenster(), nullptr);
+
+  QFile::remove(hilfe);
+  ASSERT_TRUE(QFile::copy(QStringLiteral(DOMIVO_HILFEDATEI), hilfe));
   answerer_.shown.clear();
   TForm1& mit = fenster();
   EXPECT_EQ(Hilfedatei, hilfe);
-  for (QAction* eintrag : {mit.Inhalt1, mit.Allgemein1, mit.SobeginnenSie1}) eintrag->trigger();
+  const struct {
+    QAction* eintrag;
+    int kontext;
+  } faelle[] = {{mit.Inhalt1, 0}, {mit.Allgemein1, 150}, {mit.SobeginnenSie1, 2900}};
+  for (const auto& f : faelle) {
+    f.eintrag->trigger();
+    ASSERT_NE(Hilfefenster(), nullptr);
+    EXPECT_TRUE(Hilfefenster()->isVisible());
+    EXPECT_EQ(Hilfefenster()->Kontext(), f.kontext);
+  }
   EXPECT_TRUE(texte().isEmpty());
-  EXPECT_EQ(oeffner.geoeffnet, (QList<QUrl>(3, QUrl::fromLocalFile(hilfe))));
-  QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+
+  // Each window's "Hilfe" opens its own page through the main window.
+  TForm5 kriterien(&mit);
+  TForm7 ergebnis(&mit);
+  TTermi termin(&mit);
+  const struct {
+    QPushButton* knopf;
+    int kontext;
+  } knoepfe[] = {{kriterien.Button3, 1150}, {ergebnis.Button3, 1200}, {termin.Button3, 250}};
+  for (const auto& k : knoepfe) {
+    SCOPED_TRACE(k.kontext);
+    k.knopf->click();
+    ASSERT_NE(Hilfefenster(), nullptr);
+    EXPECT_EQ(Hilfefenster()->Kontext(), k.kontext);
+  }
+  EXPECT_TRUE(texte().isEmpty());
+  delete Hilfefenster();
 }
 
 // --- F12: the updater ---------------------------------------------------------------------------------
@@ -688,5 +715,3 @@ TEST_F(StyleColoursTest, NamedStyleColoursThePanelsInsteadOfTheColourRecord) {
 }
 
 }  // namespace
-
-#include "hauptfenster_test.moc"

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "platform/widgets/eingabefelder.h"
+#include "printing/core/drucker.h"
 #include "records/core/datenhaltung.h"
 #include "records/core/optionen.h"
 #include "records/core/startpasswort.h"
@@ -49,7 +50,9 @@ TEST_F(StartupTest, EmptyFolderGetsTheSettingsFilesAndOneNoHouseQuestion) {
   EXPECT_EQ(starten(), 0);
   QStringList dateien = QDir(dir_.path()).entryList(QDir::Files);
   dateien.sort();
-  EXPECT_EQ(dateien, (QStringList{"Beschriftung.men", "Datenbild.dtb", "Domivo.opt", "farben.frb"}));
+  // The print settings dialog, created at start, writes the print settings' defaults.
+  EXPECT_EQ(dateien, (QStringList{"Beschriftung.men", "Datenbild.dtb", "Domivo.opt", "Drucker.drk", "farben.frb"}));
+  EXPECT_EQ(readFile("Drucker.drk").size(), Druckersatzdaten::Size);
   EXPECT_EQ(readFile("Beschriftung.men"), fixture("default_captions.men"));
   EXPECT_EQ(readFile("farben.frb"), fixture("default_colours.frb"));
   EXPECT_EQ(readFile("Datenbild.dtb"), fixture("default_layout.dtb"));

@@ -4,6 +4,7 @@
 
 #include "records/core/datenhaltung.h"
 #include "shell/widgets/datensicherung.h"
+#include "shell/widgets/einstellungen.h"
 #include "shell/widgets/farbknopf.h"
 #include "shell/widgets/hauptfenster.h"
 #include "shell/widgets/nachrichten.h"
@@ -36,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Fenster, ShellWindowNames,
                                            Bau<TTermi>("TTermi", [](TTermi& d) { d.Spalten_beschriften(); }),
                                            Bau<TTerm_anz>("TTerm_anz"), Bau<TPassw>("TPassw"),
                                            Bau<TPasswort>("TPasswort"), Bau<TWebs>("TWebs"), Bau<TSplash>("TSplash"),
-                                           Bau<TDatensicherung>("TDatensicherung"),
+                                           Bau<TDatensicherung>("TDatensicherung"), Bau<TEinst>("TEinst"),
                                            // The colour button as a control of a window.
                                            Bau<QWidget>("TColorButton",
                                                         [](QWidget& w) {
