@@ -158,15 +158,26 @@ Bildschirmmass TDatenbildschirm::Bildschirm_messen(const QWidget* fenster) {
 
 void TDatenbildschirm::Datenbild_setzen() { Datenbild_setzen(Bildschirm_messen(window())); }
 
-void TDatenbildschirm::Datenbild_setzen(const Bildschirmmass& bildschirm) {
+int TDatenbildschirm::Platzieren(const Bildschirmmass& bildschirm, int k) {
   const double f = bildschirm.faktor > 0 ? bildschirm.faktor : 1.0;
-  const int k = Datenbild_Index(bildschirm.breite, bildschirm.hoehe, bildschirm.dpi);
   const QRect platz = Datenbild_Platz(Datenbild, k, bildschirm.breite, bildschirm.hoehe);
   // A damaged table may hold a negative size; the panel then has none.
   const int breite = std::max(0, platz.width());
   setGeometry(logisch(platz.x(), f), logisch(platz.y(), f), logisch(breite, f),
               logisch(std::max(0, platz.height()), f));
   anordnen();
+  return breite;
+}
+
+void TDatenbildschirm::Artknopf_setzen(QPushButton* knopf, int links, const Bildschirmmass& bildschirm) {
+  const double f = bildschirm.faktor > 0 ? bildschirm.faktor : 1.0;
+  knopf->move(logisch(links, f), knopf->y());
+}
+
+void TDatenbildschirm::Datenbild_setzen(const Bildschirmmass& bildschirm) {
+  const double f = bildschirm.faktor > 0 ? bildschirm.faktor : 1.0;
+  const int k = Datenbild_Index(bildschirm.breite, bildschirm.hoehe, bildschirm.dpi);
+  const int breite = Platzieren(bildschirm, k);
 
   switch (Optionen.int32(Optionssatz::Datenbildansicht)) {
     case 1:

@@ -51,6 +51,11 @@ class TDatenbildschirm : public QFrame {
   // view stored in the options and lays the buttons out about the middle.
   void Datenbild_setzen();
   void Datenbild_setzen(const Bildschirmmass& bildschirm);
+  // Only the place and size of the panel, by entry `k` of the layout table;
+  // returns the width in device pixels.
+  int Platzieren(const Bildschirmmass& bildschirm, int k);
+  // A kind button's left edge, in device pixels of `bildschirm`.
+  static void Artknopf_setzen(QPushButton* knopf, int links, const Bildschirmmass& bildschirm);
 
   // The views; each runs its filler when one is set, otherwise it shows the
   // empty table in the data-screen look.

@@ -45,6 +45,7 @@
 #include "records/core/optionen_roh.h"
 #include "records/widgets/aussehen.h"
 #include "records/widgets/buchungsliste.h"
+#include "shell/widgets/datenbild_ansichten.h"
 #include "shell/widgets/knopfbilder.h"
 #include "shell/widgets/stil.h"
 
@@ -177,6 +178,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   Button5 = Panel2->Button5;
   Button6 = Panel2->Button6;
   FilterGrid1 = Panel2->FilterGrid1;
+  new Datenbildansichten(*Panel2, [this] { Wohnungbearbeiten1Click(); });
 
   Image1 = new QLabel(Hauptflaeche_);
   Image1->setObjectName(QStringLiteral("Image1"));

@@ -30,7 +30,7 @@ void TForm1::Diagrammartauswhlen1Click() {}
 void TForm1::HausenergieStammdaten1Click() {}
 void TForm1::EnergiedatenausKalventobernehmen1Click() {}
 
-// Settings; news, vendor, password and backup commands; data-screen layout.
+// News, vendor, password and backup commands.
 void TForm1::PasswortEinstellungen1Click() {
   // The dialog hides the data screen, sets its texts and shows itself.
   if (Passw) Passw->Oeffnen();
@@ -40,4 +40,3 @@ void TForm1::SpeedButton17Click() {}
 void TForm1::Autor2Click() {}
 void TForm1::WebseitedesAutorsbesuchen1Click() {}
 void TForm1::WeitereProgrammedesAutors2Click() {}
-void TForm1::Datenbildschirmbewegen1Click() {}

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QPointer>
 #include <QSet>
 #include <QTemporaryFile>
 #include <memory>
@@ -31,6 +32,7 @@
 #include "records/widgets/objektsuche.h"
 #include "records/widgets/suchdialog.h"
 #include "records/widgets/wohnung_stammdaten.h"
+#include "shell/widgets/datenbild_aendern.h"
 #include "shell/widgets/datensicherung.h"
 #include "shell/widgets/einstellungen.h"
 #include "shell/widgets/hauptfenster.h"
@@ -124,10 +126,15 @@ int Hauptprogramm(QApplication& app, const QString& datenordner, bool hauptschle
   Tmieter wohnungsstammdaten(&hauptfenster);
   TDatensicherung datensicherung(&hauptfenster);
   TEinst einstellungen(&hauptfenster);
+  TForm52 datenbildeditor(&hauptfenster, hauptfenster.Panel2);
   TErweiterteFusszeilen fusszeileneditor(&hauptfenster);
-  Fusszeileneditor_oeffnen = [&fusszeileneditor](const QString& name) { fusszeileneditor.Oeffnen(name); };
+  Fusszeileneditor_oeffnen = [](const QString& name) {
+    if (ErweiterteFusszeilen) ErweiterteFusszeilen->Oeffnen(name);
+  };
   Ta_druck spaltenlayout(&hauptfenster);
-  Druckeinstellung_aufrufen_setzen([&hauptfenster] { hauptfenster.Druckoptionen1Click(); });
+  Druckeinstellung_aufrufen_setzen([fenster = QPointer<TForm1>(&hauptfenster)] {
+    if (fenster) fenster->Druckoptionen1Click();
+  });
   hauptfenster.Beendendienste.Automatische_Sicherung = [] {
     if (Datensicherung) Datensicherung->Lesen();
   };

@@ -14,6 +14,7 @@
 #include "records/core/buchungsscans.h"
 #include "records/core/buchungssuche.h"
 #include "records/core/datenbild.h"
+#include "records/core/datenbild_ansichten.h"
 #include "records/core/datenhaltung.h"
 #include "records/core/farben.h"
 #include "records/core/listenwahl.h"
@@ -201,6 +202,9 @@ TEST_F(WriteFaultTableTest, ReadersPassByWhatIsNoPlainFileAndChangeNothing) {
       {"Haus_EG.Ste", [] { Heizoel_Einheit_lesen(QStringLiteral("Haus"), QStringLiteral("EG")); }},
       {"Haus.kvd", [] { Auswertung_berechnen(QStringLiteral("Haus"), Auswertungskriterien{}); }},
       {"Haus.kvd", [] { Kriterienwerte_lesen(QStringLiteral("Haus"), 0, TForm5_ListBox1); }},
+      {"Haus.kvd", [] { Einheiten_berechnen(Objektdateiname(), {QStringLiteral("EG")}); }},
+      {"Haus.kvd", [] { Garantien_sammeln(Objektdateiname(), QDate(2024, 6, 15)); }},
+      {"Termin.trm", [] { Termine_sammeln(Termindateiname(), QDate(2024, 6, 15), 7); }},
   };
   const QByteArray aussen_vorher = muster(4000, 'a');
   for (const Leser& l : leser) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "records/core/datenhaltung.h"
+#include "shell/widgets/datenbild_aendern.h"
 #include "shell/widgets/datensicherung.h"
 #include "shell/widgets/einstellungen.h"
 #include "shell/widgets/farbknopf.h"
@@ -38,6 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Fenster, ShellWindowNames,
                                            Bau<TTerm_anz>("TTerm_anz"), Bau<TPassw>("TPassw"),
                                            Bau<TPasswort>("TPasswort"), Bau<TWebs>("TWebs"), Bau<TSplash>("TSplash"),
                                            Bau<TDatensicherung>("TDatensicherung"), Bau<TEinst>("TEinst"),
+                                           Bau<TForm52>("TForm52"),
                                            // The colour button as a control of a window.
                                            Bau<QWidget>("TColorButton",
                                                         [](QWidget& w) {
