@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QPointer>
 #include <QSet>
 #include <QTemporaryFile>
 #include <memory>
@@ -15,6 +16,8 @@
 #include "platform/widgets/messages.h"
 #include "printing/widgets/bericht_auswertung.h"
 #include "printing/widgets/druckeinstellung.h"
+#include "printing/widgets/fusszeilen_editor.h"
+#include "printing/widgets/spaltenlayout_dialog.h"
 #include "records/core/auswertungskriterien.h"
 #include "records/core/datenhaltung.h"
 #include "records/core/energiefenster.h"
@@ -144,6 +147,14 @@ int Hauptprogramm(QApplication& app, const QString& datenordner, bool hauptschle
   TForm52 datenbildeditor(&hauptfenster, hauptfenster.Panel2);
   TBack5 sicherungsdialog(&hauptfenster);
   sicherungsdialog.Ohne_Speichern_beenden = [&hauptfenster] { hauptfenster.close(); };
+  TErweiterteFusszeilen fusszeileneditor(&hauptfenster);
+  Fusszeileneditor_oeffnen = [](const QString& name) {
+    if (ErweiterteFusszeilen) ErweiterteFusszeilen->Oeffnen(name);
+  };
+  Ta_druck spaltenlayout(&hauptfenster);
+  Druckeinstellung_aufrufen_setzen([fenster = QPointer<TForm1>(&hauptfenster)] {
+    if (fenster) fenster->Druckoptionen1Click();
+  });
   hauptfenster.Beendendienste.Automatische_Sicherung = [] {
     if (Datensicherung) Datensicherung->Lesen();
   };
