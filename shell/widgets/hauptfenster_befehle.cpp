@@ -5,8 +5,7 @@
 #include "shell/widgets/hauptfenster.h"
 #include "shell/widgets/passwort_dialoge.h"
 
-// Colours and fonts; about box.
-void TForm1::FarbenSchrifteneinstellen1Click() {}
+// About box.
 void TForm1::Info1Click() {}
 
 // Booking, search and chart commands.

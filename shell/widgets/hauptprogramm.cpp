@@ -28,7 +28,9 @@
 #include "records/widgets/suchdialog.h"
 #include "records/widgets/wohnung_stammdaten.h"
 #include "shell/widgets/datensicherung.h"
+#include "shell/widgets/farben_dialog.h"
 #include "shell/widgets/hauptfenster.h"
+#include "shell/widgets/hintergrund_dialog.h"
 #include "shell/widgets/nachrichten.h"
 #include "shell/widgets/passwort_dialoge.h"
 #include "shell/widgets/startbild.h"
@@ -90,6 +92,7 @@ int Hauptprogramm(QApplication& app, const QString& datenordner, bool hauptschle
   QCoreApplication::processEvents();
 
   TPassw passwortdialog(&hauptfenster);
+  TFarbe farbdialog(&hauptfenster);
   // An empty or missing style name means the program's own colours.
   style_lesen(&hauptfenster);
   hauptfenster.Farben_setzen();
@@ -116,6 +119,8 @@ int Hauptprogramm(QApplication& app, const QString& datenordner, bool hauptschle
   Tstammd objektstammdaten(&hauptfenster);
   Tmieter wohnungsstammdaten(&hauptfenster);
   TDatensicherung datensicherung(&hauptfenster);
+  // Opened from the colours dialog, which stays usable behind it.
+  TF_Hb hintergrundwahl(&farbdialog);
   hauptfenster.Beendendienste.Automatische_Sicherung = [] {
     if (Datensicherung) Datensicherung->Lesen();
   };

@@ -4,8 +4,10 @@
 
 #include "records/core/datenhaltung.h"
 #include "shell/widgets/datensicherung.h"
+#include "shell/widgets/farben_dialog.h"
 #include "shell/widgets/farbknopf.h"
 #include "shell/widgets/hauptfenster.h"
+#include "shell/widgets/hintergrund_dialog.h"
 #include "shell/widgets/nachrichten.h"
 #include "shell/widgets/passwort_dialoge.h"
 #include "shell/widgets/startbild.h"
@@ -37,6 +39,13 @@ INSTANTIATE_TEST_SUITE_P(Fenster, ShellWindowNames,
                                            Bau<TTerm_anz>("TTerm_anz"), Bau<TPassw>("TPassw"),
                                            Bau<TPasswort>("TPasswort"), Bau<TWebs>("TWebs"), Bau<TSplash>("TSplash"),
                                            Bau<TDatensicherung>("TDatensicherung"),
+                                           // Every page with its font page opened once.
+                                           Bau<TFarbe>("TFarbe",
+                                                       [](TFarbe& d) {
+                                                         d.RadioButton5Click();
+                                                         d.Button30Click();
+                                                       }),
+                                           Bau<TF_Hb>("TF_Hb"),
                                            // The colour button as a control of a window.
                                            Bau<QWidget>("TColorButton",
                                                         [](QWidget& w) {
