@@ -7,9 +7,8 @@
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHeaderView>
-#include <QScrollBar>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +18,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -541,14 +541,7 @@ void TFarbe::closeEvent(QCloseEvent* event) {
 void TFarbe::Vorschaubild_laden() {
   Image1->hide();
   if (Farbwerte.int32(Farbsatz::Hintergrundart) != 0) return;
-  const QString name = Farbwerte.text(Farbsatz::Hintergrundbild);
-  if (!files::isSafeName(name)) return;
-  const QString pfad = files::resolve(Datenordner + QStringLiteral("Hintergrund/"), name);
-  QFile datei;
-  if (!files::openRead(datei, pfad).ok()) return;
-  QImageReader leser(&datei);
-  leser.setDecideFormatFromContent(true);
-  const QImage bild = leser.read();
+  const QImage bild = Hintergrundbild_laden();
   if (bild.isNull()) return;
   Image1->setPixmap(QPixmap::fromImage(bild));
   Image1->setGeometry(Panel3->rect());
@@ -696,8 +689,9 @@ void TFarbe::RadioButton4Click() {
   };
   for (const Probe& p : {Probe{"Omnic 0,4", 10}, Probe{"Tamsublock", 10}, Probe{"Doxazosin", 5},
                          Probe{"Inflanefran", 20}, Probe{"Sisare", 15}})
-    Chart1->Series1.push_back({QString::fromUtf8(p.name), p.wert,
-                               Farbe(Farbwerte.int32(p.wert >= 0 ? Farbsatz::Chart_Positiv : Farbsatz::Chart_Negativ))});
+    Chart1->Series1.push_back(
+        {QString::fromUtf8(p.name), p.wert,
+         Farbe(Farbwerte.int32(p.wert >= 0 ? Farbsatz::Chart_Positiv : Farbsatz::Chart_Negativ))});
   Chart1->Achsentitel = QStringLiteral("Linker Titel");
   Chart1->Fusstext = QStringLiteral("Unterer Titel");
   Flaeche(Panel17, Farbwerte.int32(Farbsatz::Innenflaechen));
@@ -795,8 +789,7 @@ void TFarbe::Farben_setzen() {
                      Schriftgroesse(fest ? s.Kopf_Groesse : s.Daten_Groesse), kopfschrift, kopfgrund,
                      fest ? kopfschrift : Farbe(Farbwerte.int32(Farbsatz::Haupt_Datenschrift)),
                      fest ? kopfgrund : Farbe(Farbwerte.int32(Farbsatz::Haupt_Datengrund)), alZentriert, -1,
-                     Farbwerte.text(s.Kopf_Schriftart),
-                     Farbwerte.text(fest ? s.Kopf_Schriftart : s.Daten_Schriftart));
+                     Farbwerte.text(s.Kopf_Schriftart), Farbwerte.text(fest ? s.Kopf_Schriftart : s.Daten_Schriftart));
   }
   FilterGrid1->ColInfo_Set();
   Zeilen_einpassen(*FilterGrid1);
@@ -813,8 +806,7 @@ void TFarbe::Farben_setzen1() {
                      Schriftgroesse(fest ? s.Kopf_Groesse : s.Daten_Groesse), kopfschrift, kopfgrund,
                      fest ? kopfschrift : Farbe(Farbwerte.int32(Farbsatz::Ausgabe_Datenschrift)),
                      fest ? kopfgrund : Farbe(Farbwerte.int32(Farbsatz::Ausgabe_Datengrund)), alZentriert, -1,
-                     Farbwerte.text(s.Kopf_Schriftart),
-                     Farbwerte.text(fest ? s.Kopf_Schriftart : s.Daten_Schriftart));
+                     Farbwerte.text(s.Kopf_Schriftart), Farbwerte.text(fest ? s.Kopf_Schriftart : s.Daten_Schriftart));
   }
   FilterGrid2->ColInfo_Set();
   Zeilen_einpassen(*FilterGrid2);
@@ -855,8 +847,7 @@ void TFarbe::Kopfkasten(QCheckBox* kopf, QCheckBox* daten, QFrame* kopffeld, QFr
   datenfeld->setEnabled(kopffeld->isEnabled());
 }
 
-void TFarbe::Datenkasten(QCheckBox* daten, QFrame* kopffeld, QFrame* datenfeld, Int32Field daten3d,
-                         TFilterGrid* grid) {
+void TFarbe::Datenkasten(QCheckBox* daten, QFrame* kopffeld, QFrame* datenfeld, Int32Field daten3d, TFilterGrid* grid) {
   if (fuellen_) return;
   Farbwerte.setInt32(daten3d, daten->isChecked() ? 1 : 0);
   grid->setGradientToAllCells(daten->isChecked());
@@ -893,7 +884,7 @@ void TFarbe::Schriftseite_oeffnen(qint32 modus) {
   Button21->setEnabled(false);
   const bool diagramm = modus == 4;
   Label4->setText(diagramm ? QStringLiteral("Oberer Titel") : QStringLiteral("Überschrift"));
-  Label7->setText(diagramm    ? QStringLiteral("Titel links & Unten")
+  Label7->setText(diagramm     ? QStringLiteral("Titel links & Unten")
                   : modus == 2 ? QStringLiteral("Datenfeld")
                                : QStringLiteral("Datenfelder"));
   Panel19->setEnabled(modus != 2);

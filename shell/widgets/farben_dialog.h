@@ -122,7 +122,7 @@ class TFarbe : public QDialog {
   QRadioButton* RadioButton3;
   QRadioButton* RadioButton4;
   QRadioButton* RadioButton5;
-  QFrame* Panel5;  // bottom bar
+  QFrame* Panel5;         // bottom bar
   QPushButton* Button18;  // "Speichern >>"
   QPushButton* Button21;  // "Grundeinstellung"
   QPushButton* Button22;  // "Beenden"

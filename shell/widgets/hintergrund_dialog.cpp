@@ -115,17 +115,19 @@ void TF_Hb::Liste_lesen() {
   FileListBox1->addItems(Hintergrundbilder(Datenordner + kOrdner));
 }
 
-void TF_Hb::Bild_laden() {
+QImage Hintergrundbild_laden() {
   const QString name = Farbwerte.text(Farbsatz::Hintergrundbild);
-  QImage bild;
-  if (files::isSafeName(name)) {
-    QFile datei;
-    if (files::openRead(datei, files::resolve(Datenordner + kOrdner, name)).ok()) {
-      QImageReader leser(&datei);
-      leser.setDecideFormatFromContent(true);
-      bild = leser.read();
-    }
-  }
+  if (!files::isSafeName(name)) return QImage();
+  // Through the one open: a pipe in the picture's place never blocks.
+  QFile datei;
+  if (!files::openRead(datei, files::resolve(Datenordner + kOrdner, name)).ok()) return QImage();
+  QImageReader leser(&datei);
+  leser.setDecideFormatFromContent(true);
+  return leser.read();
+}
+
+void TF_Hb::Bild_laden() {
+  const QImage bild = Hintergrundbild_laden();
   if (Farbdialog) Farbdialog->Vorschaubild_laden();
   if (bild.isNull()) {
     Image1->clear();

@@ -4,6 +4,7 @@
 // the colour record and shows the picture behind the main window. Created
 // once at start; shown without waiting by the colours dialog.
 #include <QDialog>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +18,11 @@ class QPushButton;
 QStringList Hintergrundbilder(const QString& ordner);
 // Why a picture name cannot be stored (the "Hinweis" text), empty when it can.
 QString Hintergrundbild_Fehler(const QString& name);
+
+// The picture Hintergrundbild of Farbwerte names in Datenordner +
+// "Hintergrund/"; a null image when the name is not a safe file name or the
+// file is missing or does not decode.
+QImage Hintergrundbild_laden();
 
 class TF_Hb : public QDialog {
   Q_OBJECT

@@ -5,7 +5,9 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,18 +20,18 @@
 
 #include "platform/widgets/filter_grid.h"
 #include "platform/widgets/styles.h"
+#include "records/core/datenhaltung.h"
 #include "records/core/farben.h"
 #include "records/core/hauptfenster_dienste.h"
 #include "records/widgets/aussehen.h"
 #include "shell/widgets/farbknopf.h"
+#include "shell/widgets/hauptfenster.h"
 #include "shell/widgets/stil.h"
 #include "tests/support/dialog_test.h"
 
 namespace {
 
-qint32 Wert_bei(const QByteArray& bytes, int offset) {
-  return qFromLittleEndian<qint32>(bytes.constData() + offset);
-}
+qint32 Wert_bei(const QByteArray& bytes, int offset) { return qFromLittleEndian<qint32>(bytes.constData() + offset); }
 
 class ColoursDialogTest : public DialogTest {
  protected:
@@ -62,9 +64,7 @@ class ColoursDialogTest : public DialogTest {
     });
   }
   QPushButton* knopf(const char* name) const { return dialog_->findChild<QPushButton*>(QString::fromLatin1(name)); }
-  QRadioButton* seite(int n) const {
-    return dialog_->findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(n));
-  }
+  QRadioButton* seite(int n) const { return dialog_->findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(n)); }
   // Runs `schritte` in the opened dialog.
   void Geoeffnet(std::function<void()> schritte) {
     Im_Dialog(*dialog_, std::move(schritte));
@@ -84,13 +84,12 @@ TEST_F(ColoursDialogTest, EachColourButtonLandsAtItsOffsetOnSave) {
     int offset;
   };
   const Fall faelle[] = {
-      {1, "Button7", 12},  {1, "Button6", 16},  {1, "Button9", 20},     {1, "Button8", 24},
-      {1, "Button2", 36},  {1, "Button38", 28}, {1, "Button24", 40},    {1, "Button37", 0},
-      {2, "Button10", 44}, {2, "Button11", 48}, {2, "Button12", 52},    {2, "Button5", 32},
-      {3, "Button14", 72}, {3, "Button13", 68}, {3, "Button15", 80},    {3, "Button31", 76},
-      {3, "Button19", 60}, {3, "Button20", 64}, {4, "Button3", 264},    {4, "Button16", 268},
-      {4, "Button33", 272}, {4, "Button34", 276}, {4, "Button17", 280}, {4, "Button35", 284},
-      {4, "Button4", 292}, {4, "Button36", 288},
+      {1, "Button7", 12},   {1, "Button6", 16},   {1, "Button9", 20},   {1, "Button8", 24},   {1, "Button2", 36},
+      {1, "Button38", 28},  {1, "Button24", 40},  {1, "Button37", 0},   {2, "Button10", 44},  {2, "Button11", 48},
+      {2, "Button12", 52},  {2, "Button5", 32},   {3, "Button14", 72},  {3, "Button13", 68},  {3, "Button15", 80},
+      {3, "Button31", 76},  {3, "Button19", 60},  {3, "Button20", 64},  {4, "Button3", 264},  {4, "Button16", 268},
+      {4, "Button33", 272}, {4, "Button34", 276}, {4, "Button17", 280}, {4, "Button35", 284}, {4, "Button4", 292},
+      {4, "Button36", 288},
   };
   qint32 farbe = 0x102030;
   for (const Fall& f : faelle) {
@@ -339,6 +338,43 @@ TEST_F(ColoursDialogTest, StyleIsSavedAndShownAfterARestart) {
   });
   EXPECT_EQ(readFile(QStringLiteral("Styledat.txt")), QByteArray("Windows\r\n"));
   EXPECT_TRUE(Eigene_Farben_aktiv());
+}
+
+TEST_F(ColoursDialogTest, PreviewShowsTheBackgroundPictureOnlyWhenItIsThePicture) {
+  ASSERT_TRUE(QDir(Datenordner).mkpath(QStringLiteral("Hintergrund")));
+  QImage bild(8, 8, QImage::Format_RGB32);
+  bild.fill(Qt::darkYellow);
+  ASSERT_TRUE(bild.save(Datenordner + QStringLiteral("Hintergrund/marbl24m.bmp"), "BMP"));
+  for (const qint32 art : {0, 1}) {
+    SCOPED_TRACE(art);
+    Farbwerte.setInt32(Farbsatz::Hintergrundart, art);
+    Geoeffnet([&] {
+      EXPECT_EQ(dialog_->Image1->isVisible(), art == 0);
+      knopf("Button22")->click();
+    });
+  }
+}
+
+// The toolbar command opens the dialog on its first page, and the colours
+// the dialog changes at once reach the real main window.
+TEST_F(ColoursDialogTest, CommandOpensTheDialogAndTitleColourReachesTheMainWindow) {
+  dialog_.reset();
+  Datenhaltung_Initialisieren(dir_.path());
+  TForm1 hauptfenster;
+  TFarbe dialog(&hauptfenster);
+  Im_Dialog(dialog, [&] {
+    EXPECT_TRUE(dialog.RadioButton1->isChecked());
+    EXPECT_TRUE(dialog.Panel9->isVisible());
+    EXPECT_FALSE(dialog.Panel18->isVisible());
+    Farbe_antworten(QColor(0x20, 0x40, 0x60));
+    dialog.findChild<QPushButton*>(QStringLiteral("Button2"))->click();
+    dialog.findChild<QPushButton*>(QStringLiteral("Button22"))->click();
+  });
+  hauptfenster.FarbenSchrifteneinstellen1Click();
+  EXPECT_EQ(Farbwerte.int32(Farbsatz::Titelschrift), 0x604020);
+  auto* titel = hauptfenster.findChild<QLabel*>(QStringLiteral("Label1"));
+  ASSERT_TRUE(titel);
+  EXPECT_EQ(titel->palette().color(QPalette::WindowText), QColor(0x20, 0x40, 0x60));
 }
 
 }  // namespace

@@ -24,8 +24,7 @@ class PictureChooserTest : public DialogTest {
     DialogTest::SetUp();
     farben_lesen();
     ASSERT_TRUE(QDir(Datenordner).mkpath(QStringLiteral("Hintergrund")));
-    Hauptfenster_Dienste_setzen({.Datenbild_zeigen = [this] { ++datenbild_; },
-                                 .Farben_setzen = [this] { ++farben_; }});
+    Hauptfenster_Dienste_setzen({.Datenbild_zeigen = [this] { ++datenbild_; }, .Farben_setzen = [this] { ++farben_; }});
     dialog_ = std::make_unique<TF_Hb>();
   }
   void TearDown() override {
