@@ -1078,10 +1078,8 @@ void TFarbe::Style_uebernehmen(const QString& name) {
   Stilname = styles::apply(name);
   style_speichern();
   Panel22->setText(QStringLiteral("Aktiver Style > ") + Stilname);
-  if (QWidget* h = Hauptfenster()) {
-    h->setWindowFlags(h->windowFlags() & ~Qt::MSWindowsFixedSizeDialogHint);
-    h->setWindowState((h->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
-  }
+  // The main window keeps its sizeable border; it fills the screen again.
+  if (QWidget* h = Hauptfenster()) h->setWindowState((h->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
   // The windows' own colours return, or give way to the style's.
   Hauptfenster_Farben_setzen();
   Titel_setzen();
