@@ -27,6 +27,7 @@ void Datenbild_wieder_zeigen() { rufen(g_dienste.Datenbild_zeigen); }
 void Befehl_vorbereiten(bool titel_ausblenden) { rufen(g_dienste.Befehl_vorbereiten, titel_ausblenden); }
 void Hilfe_aufrufen(int kontext) { rufen(g_dienste.Hilfe, kontext); }
 void Bildschirm_auffrischen() { rufen(g_dienste.Bildschirm); }
+void Hauptfenster_Farben_setzen() { rufen(g_dienste.Farben_setzen); }
 void Datenbild_Ueberschrift_setzen(const QString& text) { rufen(g_dienste.Datenbild_Ueberschrift, text); }
 void Buchungsliste_oeffnen() { rufen(g_dienste.Buchungsliste_oeffnen); }
 void Befehl_Neues_Objekt() { rufen(g_dienste.Neues_Objekt); }

@@ -21,6 +21,9 @@ struct Hauptfenster_Dienste {
   std::function<void(int Kontext)> Hilfe{};
   // The colours of the colour record read again and the data screen redrawn.
   std::function<void()> Bildschirm{};
+  // The colours of Farbwerte as they are in memory onto the main window
+  // (title labels, toolbar, background, data screen panels).
+  std::function<void()> Farben_setzen{};
   // The caption of the data screen.
   std::function<void(const QString&)> Datenbild_Ueberschrift{};
   // The main window's command that opens the booking list of the house.
@@ -56,6 +59,7 @@ void Statustext_zeigen(const QString& text);
 // Opens the help at a context number.
 void Hilfe_aufrufen(int kontext);
 void Bildschirm_auffrischen();
+void Hauptfenster_Farben_setzen();
 void Datenbild_Ueberschrift_setzen(const QString& text);
 void Buchungsliste_oeffnen();
 void Befehl_Neues_Objekt();

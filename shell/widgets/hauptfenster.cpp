@@ -218,6 +218,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
       .Befehl_vorbereiten = [this](bool titel) { Befehl_vorbereiten(titel); },
       .Hilfe = [this](int kontext) { Hilfe_Aufrufen(kontext); },
       .Bildschirm = [this] { Bildschirm(); },
+      .Farben_setzen = [this] { Farben_setzen(); },
       .Datenbild_Ueberschrift = [this](const QString& text) { Panel4->setText(text); },
       .Buchungsliste_oeffnen = [this] { Objektbearbeiten1Click(); },
       .Neues_Objekt = [this] { NeuesObjektanlegen1Click(); },

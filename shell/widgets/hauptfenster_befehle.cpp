@@ -5,9 +5,6 @@
 #include "shell/widgets/hauptfenster.h"
 #include "shell/widgets/passwort_dialoge.h"
 
-// Colours and fonts.
-void TForm1::FarbenSchrifteneinstellen1Click() {}
-
 // Energy book commands.
 void TForm1::Hausenergiedateibearbeiten1Click() {}
 void TForm1::Hausenergieberechnen1Click() {}

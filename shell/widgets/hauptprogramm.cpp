@@ -42,7 +42,9 @@
 #include "shell/widgets/datenbild_aendern.h"
 #include "shell/widgets/datensicherung.h"
 #include "shell/widgets/einstellungen.h"
+#include "shell/widgets/farben_dialog.h"
 #include "shell/widgets/hauptfenster.h"
+#include "shell/widgets/hintergrund_dialog.h"
 #include "shell/widgets/nachrichten.h"
 #include "shell/widgets/passwort_dialoge.h"
 #include "shell/widgets/sicherung_dialog.h"
@@ -107,6 +109,7 @@ int Hauptprogramm(QApplication& app, const QString& datenordner, bool hauptschle
 
   TPassw passwortdialog(&hauptfenster);
   TForm3 feldbeschriftung(&hauptfenster);
+  TFarbe farbdialog(&hauptfenster);
   // An empty or missing style name means the program's own colours.
   style_lesen(&hauptfenster);
   hauptfenster.Farben_setzen();
@@ -155,6 +158,8 @@ int Hauptprogramm(QApplication& app, const QString& datenordner, bool hauptschle
   Druckeinstellung_aufrufen_setzen([fenster = QPointer<TForm1>(&hauptfenster)] {
     if (fenster) fenster->Druckoptionen1Click();
   });
+  // Opened from the colours dialog, which stays usable behind it.
+  TF_Hb hintergrundwahl(&farbdialog);
   hauptfenster.Beendendienste.Automatische_Sicherung = [] {
     if (Datensicherung) Datensicherung->Lesen();
   };

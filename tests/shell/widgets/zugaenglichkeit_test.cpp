@@ -9,6 +9,8 @@
 #include "shell/widgets/farbknopf.h"
 #include "shell/widgets/hauptfenster.h"
 #include "shell/widgets/infofenster.h"
+#include "shell/widgets/farben_dialog.h"
+#include "shell/widgets/hintergrund_dialog.h"
 #include "shell/widgets/nachrichten.h"
 #include "shell/widgets/passwort_dialoge.h"
 #include "shell/widgets/sicherung_dialog.h"
@@ -44,6 +46,13 @@ INSTANTIATE_TEST_SUITE_P(Fenster, ShellWindowNames,
                                            Bau<TForm52>("TForm52"), Bau<TBack5>("TBack5"), Bau<TInv>("TInv"),
                                            Bau<TForm25>("TForm25"), Bau<TSonder>("TSonder"),
                                            Bau<TProgramm>("TProgramm"),
+                                           // Every page with its font page opened once.
+                                           Bau<TFarbe>("TFarbe",
+                                                       [](TFarbe& d) {
+                                                         d.RadioButton5Click();
+                                                         d.Button30Click();
+                                                       }),
+                                           Bau<TF_Hb>("TF_Hb"),
                                            // The colour button as a control of a window.
                                            Bau<QWidget>("TColorButton",
                                                         [](QWidget& w) {
