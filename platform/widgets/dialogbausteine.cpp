@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -17,6 +18,20 @@ QFrame* Farbpanel(QWidget* eltern, const QString& name) {
   auto* panel = Benannt(new QFrame(eltern), name);
   panel->setFrameShape(QFrame::StyledPanel);
   panel->setAutoFillBackground(true);
+  return panel;
+}
+
+QTabWidget* Seitenreiter(QFrame* rahmen, const QString& name) {
+  auto* reiter = Benannt(new QTabWidget(rahmen), name);
+  auto* l = new QVBoxLayout(rahmen);
+  l->setContentsMargins(4, 4, 4, 4);
+  l->addWidget(reiter);
+  return reiter;
+}
+
+QFrame* Seitenpanel(QWidget* seite, const QString& name) {
+  QFrame* panel = Farbpanel(seite, name);
+  (new QVBoxLayout(seite))->addWidget(panel);
   return panel;
 }
 

@@ -12,6 +12,7 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class QToolButton;
+class QTabWidget;
 class QWidget;
 
 // `w` with its object name, the name tests and the window's own code use.
@@ -23,6 +24,10 @@ W* Benannt(W* w, const QString& name) {
 
 // A panel that paints its background (see Hintergrund_setzen).
 QFrame* Farbpanel(QWidget* eltern, const QString& name);
+// The page control of a dialog with pages, filling `rahmen` within 4 pixels.
+QTabWidget* Seitenreiter(QFrame* rahmen, const QString& name);
+// The colour panel filling the page `seite` of a page control.
+QFrame* Seitenpanel(QWidget* seite, const QString& name);
 // A push button that Return in an input never presses: a half-filled form
 // is never saved by it.
 QPushButton* Knopf(const QString& text, QWidget* eltern, const QString& name);

@@ -108,10 +108,7 @@ Tstammd::Tstammd(QWidget* parent) : QDialog(parent) {
   setAutoFillBackground(true);
 
   Panel1 = Farbpanel(this, QStringLiteral("Panel1"));
-  PageControl1 = Benannt(new QTabWidget(Panel1), QStringLiteral("PageControl1"));
-  auto* p1 = new QVBoxLayout(Panel1);
-  p1->setContentsMargins(4, 4, 4, 4);
-  p1->addWidget(PageControl1);
+  PageControl1 = Seitenreiter(Panel1, QStringLiteral("PageControl1"));
 
   // --- "Stammdaten Objekt" --------------------------------------------------
   TabSheet1 = Benannt(new QWidget, QStringLiteral("TabSheet1"));

@@ -152,15 +152,11 @@ Tmieter::Tmieter(QWidget* parent) : QDialog(parent) {
   setAutoFillBackground(true);
 
   Panel1 = Farbpanel(this, QStringLiteral("Panel1"));
-  PageControl1 = Benannt(new QTabWidget(Panel1), QStringLiteral("PageControl1"));
-  auto* p1 = new QVBoxLayout(Panel1);
-  p1->setContentsMargins(4, 4, 4, 4);
-  p1->addWidget(PageControl1);
+  PageControl1 = Seitenreiter(Panel1, QStringLiteral("PageControl1"));
 
   // --- the new flat ---------------------------------------------------------
   TabSheet1 = Benannt(new QWidget, QStringLiteral("TabSheet1"));
-  Panel3 = Farbpanel(TabSheet1, QStringLiteral("Panel3"));
-  (new QVBoxLayout(TabSheet1))->addWidget(Panel3);
+  Panel3 = Seitenpanel(TabSheet1, QStringLiteral("Panel3"));
   Label4 = Beschriftung(QStringLiteral("Wohnung erfassen"), Panel3, QStringLiteral("Label4"));
   QFont fett = Label4->font();
   fett.setBold(true);
@@ -210,8 +206,7 @@ Tmieter::Tmieter(QWidget* parent) : QDialog(parent) {
 
   // --- the flat ---------------------------------------------------------------
   TabShee2 = Benannt(new QWidget, QStringLiteral("TabShee2"));
-  Panel4 = Farbpanel(TabShee2, QStringLiteral("Panel4"));
-  (new QVBoxLayout(TabShee2))->addWidget(Panel4);
+  Panel4 = Seitenpanel(TabShee2, QStringLiteral("Panel4"));
   Edit13 = anzeigefeld(Panel4, QStringLiteral("Edit13"));
   Label28 = Beschriftung(QStringLiteral("Wohnung"), Panel4, QStringLiteral("Label28"), Edit13);
   CurrencyEdit3 = zahlfeld<TCurrencyEdit>(Panel4, QStringLiteral("CurrencyEdit3"));
@@ -284,8 +279,7 @@ Tmieter::Tmieter(QWidget* parent) : QDialog(parent) {
 
   // --- the resident -----------------------------------------------------------
   TabSheet2 = Benannt(new QWidget, QStringLiteral("TabSheet2"));
-  Panel5 = Farbpanel(TabSheet2, QStringLiteral("Panel5"));
-  (new QVBoxLayout(TabSheet2))->addWidget(Panel5);
+  Panel5 = Seitenpanel(TabSheet2, QStringLiteral("Panel5"));
   Edit12 = anzeigefeld(Panel5, QStringLiteral("Edit12"));
   Label29 = Beschriftung(QStringLiteral("Wohnung"), Panel5, QStringLiteral("Label29"), Edit12);
   Edit2 = textfeld(Panel5, QStringLiteral("Edit2"), 30);

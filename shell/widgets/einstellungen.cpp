@@ -82,15 +82,11 @@ TEinst::TEinst(QWidget* parent) : QDialog(parent) {
   setAutoFillBackground(true);
 
   Panel1 = Farbpanel(this, QStringLiteral("Panel1"));
-  PageControl1 = Benannt(new QTabWidget(Panel1), QStringLiteral("PageControl1"));
-  auto* p1 = new QVBoxLayout(Panel1);
-  p1->setContentsMargins(4, 4, 4, 4);
-  p1->addWidget(PageControl1);
+  PageControl1 = Seitenreiter(Panel1, QStringLiteral("PageControl1"));
 
   // --- "Einstellungen" ---
   TabSheet1 = Benannt(new QWidget, QStringLiteral("TabSheet1"));
-  Panel3 = Farbpanel(TabSheet1, QStringLiteral("Panel3"));
-  (new QVBoxLayout(TabSheet1))->addWidget(Panel3);
+  Panel3 = Seitenpanel(TabSheet1, QStringLiteral("Panel3"));
   Edit3 = Benannt(new QLineEdit(Panel3), QStringLiteral("Edit3"));
   Edit3->setMaxLength(4);
   Edit3->setFixedWidth(60);
@@ -150,8 +146,7 @@ TEinst::TEinst(QWidget* parent) : QDialog(parent) {
 
   // --- "Fußzeilentexte" ---
   TabSheet2 = Benannt(new QWidget, QStringLiteral("TabSheet2"));
-  Panel4 = Farbpanel(TabSheet2, QStringLiteral("Panel4"));
-  (new QVBoxLayout(TabSheet2))->addWidget(Panel4);
+  Panel4 = Seitenpanel(TabSheet2, QStringLiteral("Panel4"));
   ListBox1 = Benannt(new QListWidget(Panel4), QStringLiteral("ListBox1"));
   Label5 = Beschriftung(QStringLiteral("Vorhandene Fußzeilentexte."), Panel4, QStringLiteral("Label5"), ListBox1);
   Label6 = Beschriftung(QStringLiteral("BItte wählen Sie einen Fußzeilentext für den Ausdruck aus."), Panel4,
@@ -181,8 +176,7 @@ TEinst::TEinst(QWidget* parent) : QDialog(parent) {
 
   // --- "Terminbezeichnungen" ---
   TabSheet3 = Benannt(new QWidget, QStringLiteral("TabSheet3"));
-  Panel5 = Farbpanel(TabSheet3, QStringLiteral("Panel5"));
-  (new QVBoxLayout(TabSheet3))->addWidget(Panel5);
+  Panel5 = Seitenpanel(TabSheet3, QStringLiteral("Panel5"));
   RxSpinEdit3 = zahlfeld(Panel5, QStringLiteral("RxSpinEdit3"), kNachlauftage);
   Label8 = Beschriftung(QStringLiteral("Termine bis "), Panel5, QStringLiteral("Label8"), RxSpinEdit3);
   Label9 = Beschriftung(QStringLiteral("Tage nach dem Termin im Datenbildschirm anzeigen."), Panel5,

@@ -138,15 +138,11 @@ TBack5::TBack5(QWidget* parent) : QDialog(parent) {
   setAutoFillBackground(true);
 
   Innen = Farbpanel(this, QStringLiteral("Innen"));
-  PageControl1 = Benannt(new QTabWidget(Innen), QStringLiteral("PageControl1"));
-  auto* innen = new QVBoxLayout(Innen);
-  innen->setContentsMargins(4, 4, 4, 4);
-  innen->addWidget(PageControl1);
+  PageControl1 = Seitenreiter(Innen, QStringLiteral("PageControl1"));
 
   // --- backup page ---
   TabSheet1 = Benannt(new QWidget, QStringLiteral("TabSheet1"));
-  Panel2 = Farbpanel(TabSheet1, QStringLiteral("Panel2"));
-  (new QVBoxLayout(TabSheet1))->addWidget(Panel2);
+  Panel2 = Seitenpanel(TabSheet1, QStringLiteral("Panel2"));
   Panel4 = Beschriftung(QStringLiteral("Bitte wählen Sie bei Bedarf ein anderes Zielverzeichnis."), Panel2,
                         QStringLiteral("Panel4"));
   Panel4->setFrameShape(QFrame::StyledPanel);
@@ -178,8 +174,7 @@ TBack5::TBack5(QWidget* parent) : QDialog(parent) {
 
   // --- restore page ---
   TabSheet2 = Benannt(new QWidget, QStringLiteral("TabSheet2"));
-  Panel3 = Farbpanel(TabSheet2, QStringLiteral("Panel3"));
-  (new QVBoxLayout(TabSheet2))->addWidget(Panel3);
+  Panel3 = Seitenpanel(TabSheet2, QStringLiteral("Panel3"));
   Panel5 = Beschriftung(QStringLiteral("Bitte wählen Sie das Backupverzeichnis:"), Panel3, QStringLiteral("Panel5"));
   Panel5->setFrameShape(QFrame::StyledPanel);
   Panel5->setAlignment(Qt::AlignCenter);

@@ -157,14 +157,10 @@ TTermi::TTermi(QWidget* parent) : QDialog(parent) {
   setAutoFillBackground(true);
 
   Panel1 = Farbpanel(this, QStringLiteral("Panel1"));
-  PageControl1 = Benannt(new QTabWidget(Panel1), QStringLiteral("PageControl1"));
-  auto* p1 = new QVBoxLayout(Panel1);
-  p1->setContentsMargins(4, 4, 4, 4);
-  p1->addWidget(PageControl1);
+  PageControl1 = Seitenreiter(Panel1, QStringLiteral("PageControl1"));
 
   TabSheet1 = Benannt(new QWidget, QStringLiteral("TabSheet1"));
-  Panel3 = Farbpanel(TabSheet1, QStringLiteral("Panel3"));
-  (new QVBoxLayout(TabSheet1))->addWidget(Panel3);
+  Panel3 = Seitenpanel(TabSheet1, QStringLiteral("Panel3"));
   QGridLayout* g1 =
       eingaben_bauen(Panel3,
                      {Label1, Edit1, Label2, ComboBox1, Label3, Edit3, Label4, DateEdit1, SpeedButton1, Label5,
@@ -178,8 +174,7 @@ TTermi::TTermi(QWidget* parent) : QDialog(parent) {
   PageControl1->addTab(TabSheet1, QStringLiteral("Termin erfassen"));
 
   TabSheet2 = Benannt(new QWidget, QStringLiteral("TabSheet2"));
-  Panel4 = Farbpanel(TabSheet2, QStringLiteral("Panel4"));
-  (new QVBoxLayout(TabSheet2))->addWidget(Panel4);
+  Panel4 = Seitenpanel(TabSheet2, QStringLiteral("Panel4"));
   QGridLayout* g2 =
       eingaben_bauen(Panel4,
                      {Label12, Edit4, Label13, ComboBox2, Label14, Edit6, Label8, DateEdit2, SpeedButton4, Label10,
