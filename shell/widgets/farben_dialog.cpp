@@ -82,12 +82,6 @@ void Zeilen_einpassen(TFilterGrid& grid) {
   grid.setFixedHeight(std::max(hoehe, 60));
 }
 
-QFrame* Seitenpanel(QWidget* eltern, const QString& name) {
-  QFrame* p = Farbpanel(eltern, name);
-  p->setFrameShape(QFrame::StyledPanel);
-  return p;
-}
-
 }  // namespace
 
 // --- chart preview ---------------------------------------------------------------------
@@ -220,7 +214,7 @@ TFarbe::TFarbe(QWidget* parent) : QDialog(parent) {
   // Right: the page selector over the page's buttons.
   auto* rechts = new QVBoxLayout;
   zeile->addLayout(rechts);
-  Panel2 = Seitenpanel(innen, QStringLiteral("Panel2"));
+  Panel2 = Farbpanel(innen, QStringLiteral("Panel2"));
   auto* wahl = new QVBoxLayout(Panel2);
   RadioButton1 = Benannt(new QRadioButton(QStringLiteral("Hauptbildschirm"), Panel2), QStringLiteral("RadioButton1"));
   RadioButton2 =
@@ -235,7 +229,7 @@ TFarbe::TFarbe(QWidget* parent) : QDialog(parent) {
   rechts->addWidget(Panel2);
 
   auto knopfpanel = [&](const QString& name) {
-    QFrame* p = Seitenpanel(innen, name);
+    QFrame* p = Farbpanel(innen, name);
     auto* l = new QVBoxLayout(p);
     l->setSpacing(3);
     rechts->addWidget(p, 1);
@@ -253,7 +247,7 @@ TFarbe::TFarbe(QWidget* parent) : QDialog(parent) {
   const QString schriftknopf = QStringLiteral("Schriftart && Schriftgrösse");
 
   // Page 1.
-  Panel3 = Seitenpanel(Panel8, QStringLiteral("Panel3"));
+  Panel3 = Farbpanel(Panel8, QStringLiteral("Panel3"));
   links->addWidget(Panel3);
   Image1 = Benannt(new QLabel(Panel3), QStringLiteral("Image1"));
   Image1->setScaledContents(true);
@@ -316,7 +310,7 @@ TFarbe::TFarbe(QWidget* parent) : QDialog(parent) {
   static_cast<QVBoxLayout*>(Panel9->layout())->addStretch();
 
   // Page 2.
-  Panel12 = Seitenpanel(Panel8, QStringLiteral("Panel12"));
+  Panel12 = Farbpanel(Panel8, QStringLiteral("Panel12"));
   links->addWidget(Panel12);
   auto* s2 = new QVBoxLayout(Panel12);
   ListBox1 = Benannt(new QListWidget(Panel12), QStringLiteral("ListBox1"));
@@ -340,7 +334,7 @@ TFarbe::TFarbe(QWidget* parent) : QDialog(parent) {
   static_cast<QVBoxLayout*>(Panel11->layout())->addStretch();
 
   // Page 3.
-  Panel25 = Seitenpanel(Panel8, QStringLiteral("Panel25"));
+  Panel25 = Farbpanel(Panel8, QStringLiteral("Panel25"));
   links->addWidget(Panel25);
   auto* s3 = new QVBoxLayout(Panel25);
   FilterGrid2 = Benannt(new TFilterGrid(Panel25), QStringLiteral("FilterGrid2"));
@@ -372,7 +366,7 @@ TFarbe::TFarbe(QWidget* parent) : QDialog(parent) {
   Farbknopf(QStringLiteral("Button32"))->setEnabled(false);
 
   // Page 4.
-  Panel14 = Seitenpanel(Panel8, QStringLiteral("Panel14"));
+  Panel14 = Farbpanel(Panel8, QStringLiteral("Panel14"));
   links->addWidget(Panel14);
   Chart1 = Benannt(new TVorschaudiagramm(Panel14), QStringLiteral("Chart1"));
   Chart1->setAccessibleName(QStringLiteral("Chartausgabe"));
@@ -384,7 +378,7 @@ TFarbe::TFarbe(QWidget* parent) : QDialog(parent) {
   static_cast<QVBoxLayout*>(Panel17->layout())->addStretch();
 
   // Page 5.
-  Panel44 = Seitenpanel(Panel8, QStringLiteral("Panel44"));
+  Panel44 = Farbpanel(Panel8, QStringLiteral("Panel44"));
   links->addWidget(Panel44);
   auto* s5 = new QVBoxLayout(Panel44);
   Panel45 = Farbpanel(Panel44, QStringLiteral("Panel45"));
@@ -406,7 +400,7 @@ TFarbe::TFarbe(QWidget* parent) : QDialog(parent) {
   Panel18 = knopfpanel(QStringLiteral("Panel18"));
   auto gruppe = [&](const QString& name, QLabel*& titel, QLabel*& artname, QComboBox*& art, QLabel*& groessename,
                     QSpinBox*& groesse, int n) {
-    QFrame* p = Seitenpanel(Panel18, name);
+    QFrame* p = Farbpanel(Panel18, name);
     auto* l = new QGridLayout(p);
     titel = Benannt(new QLabel(p), QStringLiteral("Label%1").arg(n));
     l->addWidget(titel, 0, 0, 1, 2);
