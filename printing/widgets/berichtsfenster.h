@@ -144,6 +144,11 @@ class TForm14 : public QDialog {
   void Kopfzeile_Termine_Drucken();
   void datensatz_drucken();
   void Kopfzeile_datensatz_drucken();
+  // The monthly calculation of the energy book Energiedateiname over the
+  // period the period dialog left, landscape, with its sums and what is
+  // still to pay or credited.
+  void drucken_energie_berechnen();
+  void kopf_zeile_energie_berechnen();
 
  protected:
   void showEvent(QShowEvent* e) override;

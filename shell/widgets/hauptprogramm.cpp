@@ -8,6 +8,8 @@
 
 #include "energy/core/energiebuch.h"
 #include "energy/widgets/energie_aendern.h"
+#include "energy/widgets/energie_auswahl.h"
+#include "energy/widgets/energie_berechnen.h"
 #include "energy/widgets/energie_erfassen.h"
 #include "energy/widgets/energie_stammdaten.h"
 #include "energy/widgets/energiebuch_anlegen.h"
@@ -119,6 +121,8 @@ int Hauptprogramm(QApplication& app, const QString& datenordner, bool hauptschle
   TE_stamm energiestammdaten(&hauptfenster);
   TE_energie energieerfassung(&hauptfenster);
   Te_aendern energieaenderung(&hauptfenster);
+  TE_ausw energiezeitraum(&hauptfenster);
+  TE_berech energieberechnung(&hauptfenster);
   // The list chooser's energy modes scan the chosen book through the energy book.
   Energiefenster energiefenster = Energiefenster_holen();
   energiefenster.Energiebuch_lesen = [] { Energiebuch_lesen(); };
