@@ -1,8 +1,8 @@
 // An energy book computed month by month: every period kind over the
 // years the scan found, every cell as the window shows it and the export
 // lines. The computation only reads: the book keeps its bytes.
-#include "energy/core/energiebuch.h"
 #include "energy/core/energieberechnung.h"
+#include "energy/core/energiebuch.h"
 #include "fuzz/fuzzordner.h"
 #include "records/core/datenhaltung.h"
 #include "records/core/listenwahl.h"

@@ -10,8 +10,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "energy/core/energiebuch.h"
 #include "energy/core/energieberechnung.h"
+#include "energy/core/energiebuch.h"
 #include "energy/widgets/energie_berechnen.h"
 #include "platform/core/numbers.h"
 #include "platform/widgets/dialogbausteine.h"
@@ -138,8 +138,9 @@ void TE_ausw::Oeffnen(const QStringList& arten, qint32 aktion) {
   ComboBox1->clear();
   ComboBox1->addItems(arten);
   ComboBox1->setCurrentIndex(arten.isEmpty() ? -1 : 0);
-  if (!arten.isEmpty()) Energieendung = Energieendung_von_Art(arten.first()).isEmpty() ? Energieendung
-                                                                                       : Energieendung_von_Art(arten.first());
+  if (!arten.isEmpty())
+    Energieendung =
+        Energieendung_von_Art(arten.first()).isEmpty() ? Energieendung : Energieendung_von_Art(arten.first());
   Aktion = aktion;
   ComboBox1Click();
   Hintergrund_setzen(Panel1, Rollenfarbe(Farbsatz::Umrandung));
@@ -185,9 +186,9 @@ void TE_ausw::ComboBox1Click() {
   RxSpinEdit1->setValue(Jahr_bis);
   RxSpinEdit2->setValue(Jahr_min_Energie);
   RxSpinEdit3->setValue(Jahr_bis);
-  for (QWidget* w : {static_cast<QWidget*>(ComboBox2), static_cast<QWidget*>(ComboBox3),
-                     static_cast<QWidget*>(ComboBox4), static_cast<QWidget*>(RxSpinEdit1),
-                     static_cast<QWidget*>(RxSpinEdit2), static_cast<QWidget*>(RxSpinEdit3)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(ComboBox2), static_cast<QWidget*>(ComboBox3), static_cast<QWidget*>(ComboBox4),
+        static_cast<QWidget*>(RxSpinEdit1), static_cast<QWidget*>(RxSpinEdit2), static_cast<QWidget*>(RxSpinEdit3)})
     w->setEnabled(false);
   Button1->setEnabled(true);
   for (QCheckBox* c : {CheckBox2, CheckBox3, CheckBox4, CheckBox5}) ankreuzen(c, false);

@@ -42,8 +42,9 @@ std::vector<int> breiteste(const Energieberechnung& b, int spalte) {
   qsizetype laengste = -1;
   for (int i = 0; i < n; ++i) {
     const Energiezeile& e = b.zeilen[i];
-    const double werte[] = {0,         0,          0,           e.zaehlerstand, e.verbrauch, e.preis,
-                            e.zwsumme, e.grundpreis, e.gessumme, e.abschlag,     e.guthaben,  e.diff};
+    const double werte[] = {0,           0,          0,          e.zaehlerstand,
+                            e.verbrauch, e.preis,    e.zwsumme,  e.grundpreis,
+                            e.gessumme,  e.abschlag, e.guthaben, e.diff};
     const qsizetype l = spalte <= 2 ? (spalte == 1 ? e.monat.size() : e.art.size())
                                     : qsizetype(std::log10(std::abs(werte[spalte]) + 1) * 2) + (werte[spalte] < 0);
     if (l > laengste) {
@@ -119,15 +120,15 @@ int TE_berech::berechnen(const Energiezeitraum& zeitraum) {
   for (int c = 0; c < kEnergiespalten; ++c) grid.setCells(c, 0, Energiespaltentitel(*ergebnis, c, waehrung));
   const int gefunden = int(ergebnis->zeilen.size());
   if (gefunden > 0) {
-    grid.setCellSource(
-        {.rows = gefunden + 1,
-         .text = [ergebnis, waehrung](int zeile,
-                                      int spalte) { return Energiezelle(*ergebnis, zeile, spalte, waehrung); },
-         .widest = [ergebnis](int spalte) { return breiteste(*ergebnis, spalte); },
-         .fillRow =
-             [ergebnis, waehrung](int zeile, QString* texte) {
-               for (int c = 0; c < kEnergiespalten; ++c) texte[c] = Energiezelle(*ergebnis, zeile, c, waehrung);
-             }});
+    grid.setCellSource({.rows = gefunden + 1,
+                        .text = [ergebnis, waehrung](
+                                    int zeile, int spalte) { return Energiezelle(*ergebnis, zeile, spalte, waehrung); },
+                        .widest = [ergebnis](int spalte) { return breiteste(*ergebnis, spalte); },
+                        .fillRow =
+                            [ergebnis, waehrung](int zeile, QString* texte) {
+                              for (int c = 0; c < kEnergiespalten; ++c)
+                                texte[c] = Energiezelle(*ergebnis, zeile, c, waehrung);
+                            }});
   }
   ergebnis_ = ergebnis;
 
@@ -196,7 +197,8 @@ void TE_berech::Button4Click() {
   QSaveFile datei(Exportname(gewaehlt));
   if (!files::openRewrite(datei)) return;
   int fehler = 0;
-  if (!files::writeAll(datei, cp1252::encode(QString(zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))), &fehler)) {
+  if (!files::writeAll(datei, cp1252::encode(QString(zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))),
+                       &fehler)) {
     files::failRewrite(datei, fehler);
     return;
   }

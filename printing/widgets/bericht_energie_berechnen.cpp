@@ -5,8 +5,8 @@
 #include <QDate>
 #include <QFileInfo>
 
-#include "energy/core/energiebuch.h"
 #include "energy/core/energieberechnung.h"
+#include "energy/core/energiebuch.h"
 #include "platform/core/numbers.h"
 #include "platform/widgets/messages.h"
 #include "printing/widgets/berichtsfenster.h"
@@ -54,7 +54,8 @@ void TForm14::kopf_zeile_energie_berechnen() {
   const QString bis = QStringLiteral(" bis ");
   switch (Zeitraumart) {
     case 3: monat = QStringLiteral("Alle Monate"), jahr = QString::number(Jahr_von); break;
-    case 4: monat = QStringLiteral("Alle Monate"), jahr = QString::number(Jahr_von) + bis + QString::number(Jahr_bis);
+    case 4:
+      monat = QStringLiteral("Alle Monate"), jahr = QString::number(Jahr_von) + bis + QString::number(Jahr_bis);
       break;
     case 5: monat = Monatsname_von, jahr = QString::number(Jahr_von); break;
     case 6: monat = Monatsname_von, jahr = QString::number(Jahr_von) + bis + QString::number(Jahr_bis); break;
@@ -86,10 +87,17 @@ void TForm14::kopf_zeile_energie_berechnen() {
   const struct {
     QString text;
     int x;
-  } kopf[] = {{QStringLiteral("Jahr"), -80},      {QStringLiteral("Monat"), -40},     {QStringLiteral("Zähler"), 35},
-              {QStringLiteral("Verbr."), 115},    {preis, 165},                       {QStringLiteral("Zw-Summe"), 220},
-              {QStringLiteral("Grundpr."), 290},  {QStringLiteral("Gesamt"), 360},    {QStringLiteral("Abschlag"), 430},
-              {QStringLiteral("Gut/Nachz"), 500}, {QStringLiteral("Diff."), 590}};
+  } kopf[] = {{QStringLiteral("Jahr"), -80},
+              {QStringLiteral("Monat"), -40},
+              {QStringLiteral("Zähler"), 35},
+              {QStringLiteral("Verbr."), 115},
+              {preis, 165},
+              {QStringLiteral("Zw-Summe"), 220},
+              {QStringLiteral("Grundpr."), 290},
+              {QStringLiteral("Gesamt"), 360},
+              {QStringLiteral("Abschlag"), 430},
+              {QStringLiteral("Gut/Nachz"), 500},
+              {QStringLiteral("Diff."), 590}};
   for (const auto& k : kopf) Text_ausgeben(ml + k.x + 2 * lr, Druck_Y, k.text);
   Pinselfarbe(Qt::white);
 }
@@ -125,10 +133,14 @@ void TForm14::drucken_energie_berechnen() {
     const struct {
       QString text;
       int x;
-    } zellen[] = {{numbers::formatN(z.zaehlerstand, 8, 2), 80}, {numbers::formatN(z.verbrauch, 8, 2), 140},
-                  {numbers::formatN(z.preis, 8, 4), 200},       {geld(z.zwsumme, 6), 260},
-                  {geld(z.grundpreis, 7), 325},                 {geld(z.gessumme, 8), 405},
-                  {geld(z.abschlag, 8), 475},                   {geld(z.guthaben, 8), 545},
+    } zellen[] = {{numbers::formatN(z.zaehlerstand, 8, 2), 80},
+                  {numbers::formatN(z.verbrauch, 8, 2), 140},
+                  {numbers::formatN(z.preis, 8, 4), 200},
+                  {geld(z.zwsumme, 6), 260},
+                  {geld(z.grundpreis, 7), 325},
+                  {geld(z.gessumme, 8), 405},
+                  {geld(z.abschlag, 8), 475},
+                  {geld(z.guthaben, 8), 545},
                   {geld(z.diff, 8), 620}};
     for (const auto& c : zellen) Text_ausgeben(ml + c.x + 2 * lr, Druck_Y, c.text);
     ++Zeilen_auf_Seite;
@@ -170,8 +182,9 @@ void TForm14::drucken_energie_berechnen() {
     Text_ausgeben(ml + 170 + 2 * lr, Druck_Y, geld(b.zahlbar, 8));
     Text_ausgeben(ml + 350 + 2 * lr, Druck_Y, numbers::format(u"%-20s", {QStringLiteral("Bereits gezahlt : ")}));
     Text_ausgeben(ml + 410 + 2 * lr, Druck_Y, geld(b.abschlag, 8));
-    Text_ausgeben(ml + 590 + 2 * lr, Druck_Y,
-                  numbers::format(u"%-20s", {offen ? QStringLiteral("Noch zu zahlen :") : QStringLiteral("Guthaben :")}));
+    Text_ausgeben(
+        ml + 590 + 2 * lr, Druck_Y,
+        numbers::format(u"%-20s", {offen ? QStringLiteral("Noch zu zahlen :") : QStringLiteral("Guthaben :")}));
     Text_ausgeben(ml + (offen ? 640 : 595) + 2 * lr, Druck_Y, geld(b.diff, 8));
   }
   Textausrichtung(0);

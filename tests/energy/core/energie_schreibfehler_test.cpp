@@ -10,8 +10,8 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "energy/core/energiebuch.h"
 #include "energy/core/energieberechnung.h"
+#include "energy/core/energiebuch.h"
 #include "records/core/datenhaltung.h"
 #include "records/core/listenwahl.h"
 #include "tests/support/data_folder.h"

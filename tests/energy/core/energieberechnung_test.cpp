@@ -132,8 +132,9 @@ TEST_F(EnergieberechnungTest, EveryPeriodKindComputesTheRowsAndSumsOfTheFormulas
     Energiezeitraum z = f.z;
     z.energieart = art;
     const QString endung = QString::fromLatin1(f.endung);
-    const QList<Monat> buch = endung == QLatin1String(".Seg") ? Strom() : endung == QLatin1String(".Geg") ? Gas()
-                                                                                                         : Heizoel();
+    const QList<Monat> buch = endung == QLatin1String(".Seg")   ? Strom()
+                              : endung == QLatin1String(".Geg") ? Gas()
+                                                                : Heizoel();
     const Energieberechnung b =
         Energie_berechnen(path(QStringLiteral("Haus Sonnenweg_EG links") + endung), z, art, stamm());
     EXPECT_TRUE(b.vorhanden);
@@ -209,8 +210,8 @@ TEST_F(EnergieberechnungTest, HeatingOilCellsAndTitlesFollowTheUnit) {
   for (const auto& [einheit, titel] : {std::pair{1, "€/Liter"}, {2, "€/kWh"}, {3, "€/h"}, {7, ""}}) {
     SCOPED_TRACE(einheit);
     s.setInt32(EnergieStammsatz::Heizoel_Einheit, einheit);
-    const Energieberechnung b = Energie_berechnen(path(u"Haus Sonnenweg_EG links.Heg"_s),
-                                                  {3, 2022, 0, 0, 0, u"Heizöl"_s}, u"Heizöl"_s, s);
+    const Energieberechnung b =
+        Energie_berechnen(path(u"Haus Sonnenweg_EG links.Heg"_s), {3, 2022, 0, 0, 0, u"Heizöl"_s}, u"Heizöl"_s, s);
     ASSERT_EQ(b.zeilen.size(), 3);
     EXPECT_EQ(Energiespaltentitel(b, 5, eur), QString::fromUtf8(titel));
     EXPECT_EQ(Energiezelle(b, 0, 3, eur), QStringLiteral("300,00 "));
@@ -224,8 +225,8 @@ TEST_F(EnergieberechnungTest, AFlatWithoutMasterDataComputesWithTheDefaults) {
   writeFile(QStringLiteral("Haus Sonnenweg_OG.Seg"), Buchbytes(Strom()));
   AktiveWohnung = QStringLiteral("OG");
   EXPECT_EQ(Ste_lesen(), Stammdatenstatus::Vorgabe);
-  const Energieberechnung b =
-      Energie_berechnen(path(u"Haus Sonnenweg_OG.Seg"_s), {3, 2022, 0, 0, 0, u"Strom"_s}, u"Strom"_s, EnergieStammdaten);
+  const Energieberechnung b = Energie_berechnen(path(u"Haus Sonnenweg_OG.Seg"_s), {3, 2022, 0, 0, 0, u"Strom"_s},
+                                                u"Strom"_s, EnergieStammdaten);
   EXPECT_EQ(b.mwst, 0.0);
   Vergleichen(b, Erwartet(Strom(), u"Strom"_s, 0, [](qint32 j, int) { return j == 2022; }));
 }
@@ -262,8 +263,8 @@ TEST_F(EnergieberechnungTest, MissingEmptyAndOtherKindBooksHaveNoRows) {
 }
 
 TEST_F(EnergieberechnungTest, TheExportHoldsTitlesRowsAndSumLikeTheCells) {
-  const Energieberechnung b = Energie_berechnen(path(u"Haus Sonnenweg_EG links.Seg"_s),
-                                                {5, 2022, 0, 3, 0, u"Strom"_s}, u"Strom"_s, stamm());
+  const Energieberechnung b =
+      Energie_berechnen(path(u"Haus Sonnenweg_EG links.Seg"_s), {5, 2022, 0, 3, 0, u"Strom"_s}, u"Strom"_s, stamm());
   const QStringList z = Energieexportzeilen(b, u"€"_s);
   ASSERT_EQ(z.size(), 3);
   EXPECT_EQ(z[0], QStringLiteral("Jahr#Monat#Energieart#Zähler#Verbrauch#€/kWh#Zw-Summe#Grundpreis#Ges.Summe#"

@@ -6,18 +6,20 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include "energy/core/energieansicht.h"
 #include "energy/core/energieberechnung.h"
 #include "energy/widgets/energie_auswahl.h"
 #include "energy/widgets/energie_berechnen.h"
+#include "energy/widgets/energieansicht_anzeige.h"
 #include "platform/core/cp1252.h"
 #include "platform/core/numbers.h"
-#include "records/core/farben.h"
-#include "records/widgets/aussehen.h"
 #include "records/core/beschriftung.h"
 #include "records/core/datenhaltung.h"
+#include "records/core/farben.h"
 #include "records/core/hauptfenster_dienste.h"
 #include "records/core/listenwahl.h"
 #include "records/core/optionen.h"
+#include "records/widgets/aussehen.h"
 #include "tests/support/dialog_test.h"
 #include "tests/support/energiebuecher.h"
 #include "tests/support/zugaenglichkeit.h"
@@ -122,16 +124,14 @@ TEST_F(EnergieberechnungDialogTest, TheTableShowsWhatTheCalculationReturnsAndExp
     std::function<bool(qint32, int)> im;
     const char* titel;
   } faelle[] = {
-      {"March to May 2022",
-       "Strom",
+      {"March to May 2022", "Strom",
        [](TE_ausw& d) {
          d.CheckBox3->click();
          d.ComboBox3->setCurrentIndex(2);
          d.ComboBox4->setCurrentIndex(4);
        },
        [](qint32 j, int m) { return j == 2022 && m >= 3 && m <= 5; }, "Hausenergie >Strom berechnen<"},
-      {"October 2021 to March 2022",
-       "Strom",
+      {"October 2021 to March 2022", "Strom",
        [](TE_ausw& d) {
          d.CheckBox3->click();
          d.CheckBox5->click();
@@ -241,5 +241,54 @@ TEST_P(EnergieberechnungFensterNamen, EveryInputAndTheWindowCarryAName) { Alle_E
 
 INSTANTIATE_TEST_SUITE_P(Fenster, EnergieberechnungFensterNamen,
                          ::testing::Values(Bau<TE_ausw>("TE_ausw"), Bau<TE_berech>("TE_berech")));
+
+}  // namespace
+
+namespace {
+
+TEST_F(EnergieberechnungDialogTest, TheEnergyViewShowsTheYearsAndItsDoubleClickComputesOne) {
+  TFilterGrid grid;
+  TE_berech b;
+  Energieendung = u".Seg"_s;
+  ASSERT_EQ(datenbildschirm_energie(grid), Energieansichtstatus::Gezeigt);
+  const Energieansicht a =
+      Energieansicht_berechnen(path(u"Haus Sonnenweg_EG links.Seg"_s), u"Strom"_s, EnergieStammdaten);
+  ASSERT_EQ(grid.RowCount(), 2 + 3);
+  EXPECT_EQ(grid.Cells(0, 2), u"2021"_s);
+  EXPECT_EQ(grid.Cells(0, 3), u"2022"_s);
+  for (int c = 0; c < kEnergieansichtspalten; ++c) {
+    EXPECT_EQ(grid.Cells(c, 1), Energieansicht_titel(a, 1, c));
+    for (int r = 0; r < 3; ++r) EXPECT_EQ(grid.Cells(c, 2 + r), Energieansicht_zelle(a, r, c, u"€"_s));
+  }
+  EXPECT_EQ(grid.Cells(0, 4), u"Summen"_s);
+  EXPECT_EQ(Energieart_Auswahl, u"Strom"_s);
+
+  // A search or a period dialog choosing another kind since does not change what the click computes.
+  Energieart_Auswahl = u"Gas"_s;
+  Energieendung = u".Geg"_s;
+  grid.setRow(4);  // "Summen"
+  Energieansicht_Doppelklick(grid);
+  EXPECT_FALSE(b.isVisible());
+  grid.setRow(3);
+  Energieansicht_Doppelklick(grid);
+  ASSERT_TRUE(b.isVisible());
+  EXPECT_EQ(Energiedateiname, u"Haus Sonnenweg_EG links.Seg"_s);
+  ASSERT_TRUE(b.Ergebnis());
+  EXPECT_EQ(b.Ergebnis()->zeilen.size(), 12);
+  EXPECT_EQ(b.Ergebnis()->zeilen[0].jahr, 2022);
+  b.Button2Click();
+
+  // A flat without the book: the old rows go and the user is told.
+  AktiveWohnung = u"OG"_s;
+  Energieendung = u".Seg"_s;
+  EXPECT_EQ(datenbildschirm_energie(grid), Energieansichtstatus::Kein_Buch);
+  EXPECT_EQ(texte(), QStringList{Keine_Energiedatei_Text});
+  for (int r = 0; r < grid.RowCount(); ++r) {
+    for (int c = 0; c < grid.ColCount(); ++c) EXPECT_TRUE(grid.Cells(c, r).isEmpty());
+  }
+  grid.setRow(2);
+  Energieansicht_Doppelklick(grid);  // nothing shown, nothing to compute
+  EXPECT_FALSE(b.isVisible());
+}
 
 }  // namespace
