@@ -63,6 +63,7 @@ Energieansichtstatus datenbildschirm_energie(TFilterGrid& grid, bool melden) {
   for (int c = 0; c < kEnergieansichtspalten; ++c) Spaltenart_setzen(grid, c, kAusrichtung[c], kArten[c]);
   grid.setSortierenEd(false);
   grid.setSortMouseEd(false);
+  grid.ColInfo_Set();
   QGuiApplication::restoreOverrideCursor();
   return Energieansichtstatus::Gezeigt;
 }
