@@ -138,9 +138,6 @@ void TE_ausw::Oeffnen(const QStringList& arten, qint32 aktion) {
   ComboBox1->clear();
   ComboBox1->addItems(arten);
   ComboBox1->setCurrentIndex(arten.isEmpty() ? -1 : 0);
-  if (!arten.isEmpty())
-    Energieendung =
-        Energieendung_von_Art(arten.first()).isEmpty() ? Energieendung : Energieendung_von_Art(arten.first());
   Aktion = aktion;
   ComboBox1Click();
   Hintergrund_setzen(Panel1, Rollenfarbe(Farbsatz::Umrandung));
