@@ -155,6 +155,11 @@ class TForm14 : public QDialog {
   void Kopfzeile_zeitraum_aktuelle_wohnung_berechnen();
   void zeitraum_alle_wohnung_berechnen();
   void Kopfzeile_zeitraum_alle_wohnung_berechnen();
+  // The monthly calculation of the energy book Energiedateiname over the
+  // period the period dialog left, landscape, with its sums and what is
+  // still to pay or credited.
+  void drucken_energie_berechnen();
+  void kopf_zeile_energie_berechnen();
 
  protected:
   void showEvent(QShowEvent* e) override;

@@ -9,8 +9,11 @@
 
 #include "energy/core/energiebuch.h"
 #include "energy/widgets/energie_aendern.h"
+#include "energy/widgets/energie_auswahl.h"
+#include "energy/widgets/energie_berechnen.h"
 #include "energy/widgets/energie_erfassen.h"
 #include "energy/widgets/energie_stammdaten.h"
+#include "energy/widgets/energieansicht_anzeige.h"
 #include "energy/widgets/energiebuch_anlegen.h"
 #include "platform/core/files.h"
 #include "platform/widgets/messages.h"
@@ -32,6 +35,7 @@
 #include "records/widgets/buchungsliste.h"
 #include "records/widgets/diagrammauswahl.h"
 #include "records/widgets/eingabefeldbeschriftung.h"
+#include "records/widgets/energieansicht.h"
 #include "records/widgets/listenwahl.h"
 #include "records/widgets/objekt_anlegen.h"
 #include "records/widgets/objekt_stammdaten.h"
@@ -138,6 +142,15 @@ int Hauptprogramm(QApplication& app, const QString& datenordner, bool hauptschle
   TE_stamm energiestammdaten(&hauptfenster);
   TE_energie energieerfassung(&hauptfenster);
   Te_aendern energieaenderung(&hauptfenster);
+  TE_ausw energiezeitraum(&hauptfenster);
+  TE_berech energieberechnung(&hauptfenster);
+  // The data screen's energy view shows the active flat's book per year; a
+  // double click computes the year clicked.
+  Energieansicht_setzen({.fuellen = [](TFilterGrid& grid) { datenbildschirm_energie(grid); },
+                         .Doppelklick =
+                             [tabelle = QPointer<TFilterGrid>(hauptfenster.Panel2->FilterGrid1)](const QString&) {
+                               if (tabelle) Energieansicht_Doppelklick(*tabelle);
+                             }});
   // The list chooser's energy modes scan the chosen book through the energy book.
   Energiefenster energiefenster = Energiefenster_holen();
   energiefenster.Energiebuch_lesen = [] { Energiebuch_lesen(); };

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "energy/core/energieberechnung.h"
 #include "energy/core/energiebuch.h"
 #include "records/core/datenhaltung.h"
 #include "records/core/listenwahl.h"
@@ -161,6 +162,13 @@ TEST_F(EnergieSchreibfehlerTest, ReadersPassByWhatIsNoPlainFileAndChangeNothing)
          EXPECT_EQ(Energiesaetze, 0);
        }},
       {kBuch, [] { EXPECT_FALSE(Energiesatz_lesen(1)); }},
+      {kBuch,
+       [] {
+         const Energieberechnung b =
+             Energie_berechnen(Energiebuchpfad(), {4, 1900, 2100, 1, 12, u"Strom"_qs}, u"Strom"_qs, EnergieStammdaten);
+         EXPECT_FALSE(b.vorhanden);
+         EXPECT_TRUE(b.zeilen.isEmpty());
+       }},
       {kStamm,
        [] {
          EnergieStammdaten.setNumber(EnergieStammsatz::MwSt_Strom, 19.0);

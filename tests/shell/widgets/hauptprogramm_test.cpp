@@ -14,10 +14,12 @@
 
 #include "platform/widgets/eingabefelder.h"
 #include "printing/core/drucker.h"
+#include "records/core/auswertungskriterien.h"
 #include "records/core/datenhaltung.h"
 #include "records/core/optionen.h"
 #include "records/core/startpasswort.h"
 #include "records/core/wohnung.h"
+#include "records/widgets/energieansicht.h"
 #include "records/widgets/objekt_anlegen.h"
 #include "records/widgets/wohnung_stammdaten.h"
 #include "shell/widgets/hauptprogramm.h"
@@ -62,6 +64,21 @@ TEST_F(StartupTest, EmptyFolderGetsTheSettingsFilesAndOneNoHouseQuestion) {
   EXPECT_EQ(o.text(Optionssatz::Waehrungstext), QStringLiteral("€"));
   EXPECT_EQ(fragen(kKeinObjekt), 1);
   EXPECT_EQ(Passwort_ok, 1);
+}
+
+// The windows that hand their work on to another find it installed: the
+// criteria dialog's screen and print evaluations, the data screen's energy
+// view.
+TEST_F(StartupTest, TheHandOversBetweenWindowsAreInstalled) {
+  answerer_.script = {messages::Answer::No};
+  EXPECT_EQ(starten(), 0);
+  const Auswertungsfenster a = Auswertungsfenster_holen();
+  EXPECT_TRUE(a.Berechnen);
+  EXPECT_TRUE(a.Drucken);
+  const Energieansicht& e = Energieansicht_eingerichtet();
+  EXPECT_TRUE(e.fuellen);
+  EXPECT_TRUE(e.Doppelklick);
+  Energieansicht_setzen({});
 }
 
 // The house of the options was deleted meanwhile: the question is asked,
