@@ -14,14 +14,11 @@ void TForm1::Kosten1Click() {}
 void TForm1::Eingabefeldbeschriftungndern1Click() {}
 
 // Energy book commands.
-void TForm1::Hausenergiedateibearbeiten1Click() {}
 void TForm1::Hausenergieberechnen1Click() {}
 void TForm1::HausenergieGesamtberechnen1Click() {}
 void TForm1::HausenergieGesamtberechnungnachJahrundMonaten1Click() {}
-void TForm1::Hausenergiesuchen1Click() {}
 void TForm1::Energiedateiberechnendrucken1Click() {}
 void TForm1::EnergiedateiGesamtberechnendrucken1Click() {}
-void TForm1::Energiedateidrucken1Click() {}
 void TForm1::AuswahlHausenergiedrucken1Click() {}
 void TForm1::Diagrammauswhlen1Click() {}
 void TForm1::Diagrammartauswhlen1Click() {}

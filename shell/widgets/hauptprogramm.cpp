@@ -10,7 +10,9 @@
 #include "energy/widgets/energie_aendern.h"
 #include "energy/widgets/energie_erfassen.h"
 #include "energy/widgets/energie_stammdaten.h"
+#include "energy/widgets/energie_suchen.h"
 #include "energy/widgets/energiebuch_anlegen.h"
+#include "energy/widgets/energieliste.h"
 #include "platform/core/files.h"
 #include "platform/widgets/messages.h"
 #include "records/core/auswertungskriterien.h"
@@ -123,6 +125,9 @@ int Hauptprogramm(QApplication& app, const QString& datenordner, bool hauptschle
   Energiefenster energiefenster = Energiefenster_holen();
   energiefenster.Energiebuch_lesen = [] { Energiebuch_lesen(); };
   Energiefenster_setzen(energiefenster);
+  TE_bearbeiten energieliste(&hauptfenster);
+  TE_such energiesuche(&hauptfenster);
+  Energieliste_anmelden();
   TWechseln objektwahl(&hauptfenster);
   Tstammd objektstammdaten(&hauptfenster);
   Tmieter wohnungsstammdaten(&hauptfenster);
