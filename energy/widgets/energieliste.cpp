@@ -18,6 +18,7 @@
 #include "platform/widgets/filter_grid.h"
 #include "platform/widgets/messages.h"
 #include "platform/widgets/styles.h"
+#include "printing/widgets/berichtsfenster.h"
 #include "records/core/datenhaltung.h"
 #include "records/core/energiefenster.h"
 #include "records/core/farben.h"
@@ -289,5 +290,6 @@ void Energieliste_anmelden() {
     else
       Datenbild_wieder_zeigen();
   };
+  f.Drucken = [] { TForm14::Bericht_zeigen(&TForm14::Drucken); };
   Energiefenster_setzen(std::move(f));
 }

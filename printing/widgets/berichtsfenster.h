@@ -144,6 +144,10 @@ class TForm14 : public QDialog {
   void Kopfzeile_Termine_Drucken();
   void datensatz_drucken();
   void Kopfzeile_datensatz_drucken();
+  // The energy book listing "Gesamtübersicht" of the book Energiedateiname
+  // (drawn by the energy book, which owns its records).
+  void Drucken();
+  void Kopfzeile_Drucken();
 
  protected:
   void showEvent(QShowEvent* e) override;

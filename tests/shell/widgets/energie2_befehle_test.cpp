@@ -13,6 +13,7 @@
 #include "energy/widgets/energie_suchen.h"
 #include "energy/widgets/energieliste.h"
 #include "platform/widgets/filter_grid.h"
+#include "printing/widgets/berichtsfenster.h"
 #include "records/core/datenhaltung.h"
 #include "records/core/energiefenster.h"
 #include "records/core/listenwahl.h"
@@ -112,6 +113,20 @@ TEST_F(EnergyBookCommandTest, SearchCommandSearchesTheChosenBook) {
   fenster_->Hausenergiesuchen1Click();
   ASSERT_TRUE(liste_->isVisible());
   EXPECT_EQ(nummern(), QStringList{QStringLiteral("Juni")});
+}
+
+TEST_F(EnergyBookCommandTest, PrintCommandShowsTheBooksListing) {
+  buch(QStringLiteral(".Geg"), {"Januar", "Februar", "März"});
+  Im_Dialog(*wahl_, [&] { erstes_buch(); });
+  fenster_->Energiedateidrucken1Click();
+  TForm14* bericht = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* f = qobject_cast<TForm14*>(w); f && f->isVisible()) bericht = f;
+  ASSERT_NE(bericht, nullptr);
+  EXPECT_EQ(bericht->windowTitle(), QStringLiteral("Gesamtübersicht"));
+  EXPECT_EQ(bericht->NicePreview1->PageCount(), 1);
+  EXPECT_EQ(Energieart, QStringLiteral("Gas"));
+  bericht->close();
 }
 
 TEST_F(EnergyBookCommandTest, WithoutABookTheCommandsSaySoAndOpenNothing) {
