@@ -22,7 +22,6 @@ void TForm1::EnergiedateiGesamtberechnendrucken1Click() {}
 void TForm1::AuswahlHausenergiedrucken1Click() {}
 void TForm1::Diagrammauswhlen1Click() {}
 void TForm1::Diagrammartauswhlen1Click() {}
-void TForm1::EnergiedatenausKalventobernehmen1Click() {}
 
 // Evaluation and print commands.
 void TForm1::Wohnungdrucken1Click() {}

@@ -11,6 +11,7 @@
 #include "energy/widgets/energie_erfassen.h"
 #include "energy/widgets/energie_stammdaten.h"
 #include "energy/widgets/energie_suchen.h"
+#include "energy/widgets/energie_uebernahme.h"
 #include "energy/widgets/energiebuch_anlegen.h"
 #include "energy/widgets/energieliste.h"
 #include "platform/core/files.h"
@@ -127,6 +128,7 @@ int Hauptprogramm(QApplication& app, const QString& datenordner, bool hauptschle
   Energiefenster_setzen(energiefenster);
   TE_bearbeiten energieliste(&hauptfenster);
   TE_such energiesuche(&hauptfenster);
+  TE_uebern energieuebernahme(&hauptfenster);
   Energieliste_anmelden();
   TWechseln objektwahl(&hauptfenster);
   Tstammd objektstammdaten(&hauptfenster);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include "energy/core/energiebuch.h"
 #include "energy/widgets/energie_aendern.h"
 #include "energy/widgets/energie_suchen.h"
+#include "energy/widgets/energie_uebernahme.h"
 #include "energy/widgets/energieliste.h"
 #include "platform/widgets/filter_grid.h"
 #include "printing/widgets/berichtsfenster.h"
@@ -127,6 +129,24 @@ TEST_F(EnergyBookCommandTest, PrintCommandShowsTheBooksListing) {
   EXPECT_EQ(bericht->NicePreview1->PageCount(), 1);
   EXPECT_EQ(Energieart, QStringLiteral("Gas"));
   bericht->close();
+}
+
+TEST_F(EnergyBookCommandTest, TakeOverCommandNeedsAnActiveFlat) {
+  TE_uebern uebern(fenster_.get());
+  bool gezeigt = false;
+  Im_Dialog(uebern, [&] {
+    gezeigt = true;
+    EXPECT_TRUE(uebern.CheckBox1->isChecked());
+    uebern.Button2Click();
+  });
+  fenster_->EnergiedatenausKalventobernehmen1Click();
+  EXPECT_TRUE(gezeigt);
+  EXPECT_TRUE(answerer_.shown.isEmpty());
+
+  AktiveWohnung = QStringLiteral("Keller");  // no such flat
+  fenster_->EnergiedatenausKalventobernehmen1Click();
+  EXPECT_EQ(answerer_.shown.size(), 1);
+  uebern.reject();
 }
 
 TEST_F(EnergyBookCommandTest, WithoutABookTheCommandsSaySoAndOpenNothing) {
