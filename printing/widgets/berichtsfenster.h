@@ -160,6 +160,10 @@ class TForm14 : public QDialog {
   // still to pay or credited.
   void drucken_energie_berechnen();
   void kopf_zeile_energie_berechnen();
+  // The energy book listing "Gesamtübersicht" of the book Energiedateiname
+  // (drawn by the energy book, which owns its records).
+  void Drucken();
+  void Kopfzeile_Drucken();
 
  protected:
   void showEvent(QShowEvent* e) override;

@@ -6,15 +6,11 @@
 #include "shell/widgets/passwort_dialoge.h"
 
 // Energy book commands.
-void TForm1::Hausenergiedateibearbeiten1Click() {}
 void TForm1::HausenergieGesamtberechnen1Click() {}
 void TForm1::HausenergieGesamtberechnungnachJahrundMonaten1Click() {}
-void TForm1::Hausenergiesuchen1Click() {}
 void TForm1::EnergiedateiGesamtberechnendrucken1Click() {}
-void TForm1::Energiedateidrucken1Click() {}
 void TForm1::Diagrammauswhlen1Click() {}
 void TForm1::Diagrammartauswhlen1Click() {}
-void TForm1::EnergiedatenausKalventobernehmen1Click() {}
 
 // The password command.
 void TForm1::PasswortEinstellungen1Click() {

@@ -13,8 +13,11 @@
 #include "energy/widgets/energie_berechnen.h"
 #include "energy/widgets/energie_erfassen.h"
 #include "energy/widgets/energie_stammdaten.h"
+#include "energy/widgets/energie_suchen.h"
+#include "energy/widgets/energie_uebernahme.h"
 #include "energy/widgets/energieansicht_anzeige.h"
 #include "energy/widgets/energiebuch_anlegen.h"
+#include "energy/widgets/energieliste.h"
 #include "platform/core/files.h"
 #include "platform/widgets/messages.h"
 #include "printing/widgets/bericht_auswertung.h"
@@ -155,6 +158,10 @@ int Hauptprogramm(QApplication& app, const QString& datenordner, bool hauptschle
   Energiefenster energiefenster = Energiefenster_holen();
   energiefenster.Energiebuch_lesen = [] { Energiebuch_lesen(); };
   Energiefenster_setzen(energiefenster);
+  TE_bearbeiten energieliste(&hauptfenster);
+  TE_such energiesuche(&hauptfenster);
+  TE_uebern energieuebernahme(&hauptfenster);
+  Energieliste_anmelden();
   TWechseln objektwahl(&hauptfenster);
   Tstammd objektstammdaten(&hauptfenster);
   Tmieter wohnungsstammdaten(&hauptfenster);

@@ -12,6 +12,7 @@
 
 #include "energy/core/energieberechnung.h"
 #include "energy/core/energiebuch.h"
+#include "energy/core/energieuebernahme.h"
 #include "records/core/datenhaltung.h"
 #include "records/core/listenwahl.h"
 #include "tests/support/data_folder.h"
@@ -67,6 +68,16 @@ class EnergieSchreibfehlerTest : public DataFolderTest {
 
 TEST_F(EnergieSchreibfehlerTest, EveryEnergyWriteUnderEveryWriteFault) {
   ASSERT_TRUE(aussen_.isValid());
+  // A Kalvento file outside the data folder, for the take-over.
+  {
+    Uebernahme_Energiesatz k;
+    k.setText(Uebernahme_Energiesatz::Monat, u"Juni");
+    k.setInt32(Uebernahme_Energiesatz::Jahr, 2023);
+    QFile f(aussen(QStringLiteral("kalvento.Seg")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    for (int i = 0; i < 3; ++i) f.write(k.bytes());
+  }
+  const QString kalvento = aussen(QStringLiteral("kalvento.Seg"));
   struct Dateiart {
     const char* was;
     QString name;
@@ -85,6 +96,8 @@ TEST_F(EnergieSchreibfehlerTest, EveryEnergyWriteUnderEveryWriteFault) {
       {"delete", kBuch, vier_monate(),
        [] { return Energiesatz_loeschen(3, satz(u"April"_qs)) == Energiesatzstatus::Erledigt; }},
       {"new book", kBuch, vier_monate(), [] { return Energiebuch_anlegen(u"EG"_qs) == Buchanlage::Angelegt; }},
+      {"take-over", kBuch, vier_monate(),
+       [kalvento] { return Energiebuch_ersetzen(Energiebuchpfad(), Kalvento_Energiedaten_lesen(kalvento, {})); }},
       {"master record", kStamm, QByteArray(EnergieStammsatz::Size, 's'),
        [] {
          EnergieStammdaten.setNumber(EnergieStammsatz::Preis_Strom, 0.31);
@@ -168,6 +181,16 @@ TEST_F(EnergieSchreibfehlerTest, ReadersPassByWhatIsNoPlainFileAndChangeNothing)
              Energie_berechnen(Energiebuchpfad(), {4, 1900, 2100, 1, 12, u"Strom"_qs}, u"Strom"_qs, EnergieStammdaten);
          EXPECT_FALSE(b.vorhanden);
          EXPECT_TRUE(b.zeilen.isEmpty());
+       }},
+      {QStringLiteral("kalvento.Seg"),
+       [] {
+         EXPECT_EQ(Kalvento_Energiedaten_lesen(Datenordner + u"kalvento.Seg"_qs, Energiebuchpfad()).status,
+                   Pruefstatus::Fehlt);
+       }},
+      {QStringLiteral("kalvento.Sts"),
+       [] {
+         EXPECT_EQ(Kalvento_Stammdaten_uebernehmen(Datenordner + u"kalvento.Sts"_qs, u".Seg"_qs),
+                   Stammuebernahme::Fehlt);
        }},
       {kStamm,
        [] {

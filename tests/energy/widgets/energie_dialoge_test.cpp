@@ -15,8 +15,11 @@
 #include "energy/widgets/energie_aendern.h"
 #include "energy/widgets/energie_erfassen.h"
 #include "energy/widgets/energie_stammdaten.h"
+#include "energy/widgets/energie_suchen.h"
+#include "energy/widgets/energie_uebernahme.h"
 #include "energy/widgets/energiebuch_anlegen.h"
 #include "energy/widgets/energiefelder.h"
+#include "energy/widgets/energieliste.h"
 #include "records/core/beschriftung.h"
 #include "records/core/datenhaltung.h"
 #include "records/core/listenwahl.h"
@@ -434,6 +437,8 @@ TEST_P(EnergyWindowNames, EveryInputAndTheWindowCarryAName) { Alle_Eingaben_bena
 
 INSTANTIATE_TEST_SUITE_P(Fenster, EnergyWindowNames,
                          ::testing::Values(Bau<TE_Anlegen>("TE_Anlegen"), Bau<TE_stamm>("TE_stamm"),
-                                           Bau<TE_energie>("TE_energie"), Bau<Te_aendern>("Te_aendern")));
+                                           Bau<TE_energie>("TE_energie"), Bau<Te_aendern>("Te_aendern"),
+                                           Bau<TE_bearbeiten>("TE_bearbeiten"), Bau<TE_such>("TE_such"),
+                                           Bau<TE_uebern>("TE_uebern")));
 
 }  // namespace
