@@ -55,9 +55,9 @@ QString Auswahlzelle(const char* satz, int slot, const QString& waehrung) {
   }
 }
 
-Auswertungsergebnis Auswahlbericht_lesen(
-    const QString& objekt, const Auswertungskriterien& kriterien, const std::vector<Auswahlspalte>& spalten,
-    const QString& waehrung, const std::function<void(const QStringList& zellen, double betrag)>& zeile) {
+Auswertungsergebnis Auswahlbericht_lesen(const QString& objekt, const Auswertungskriterien& kriterien,
+                                         const std::vector<Auswahlspalte>& spalten, const QString& waehrung,
+                                         const std::function<void(const QStringList& zellen, double betrag)>& zeile) {
   Auswertungsergebnis e = Auswertung_berechnen(objekt, kriterien);
   if (e.leer()) return e;
   // The evaluation keeps only some fields of a row; the others are read

@@ -44,9 +44,9 @@ QString Auswahlzelle(const char* satz, int slot, const QString& waehrung);
 // slots of one column joined by a blank) and its amount. A booking file
 // that changed so that a listed booking can no longer be read ends the
 // rows and marks the result unreadable.
-Auswertungsergebnis Auswahlbericht_lesen(
-    const QString& objekt, const Auswertungskriterien& kriterien, const std::vector<Auswahlspalte>& spalten,
-    const QString& waehrung, const std::function<void(const QStringList& zellen, double betrag)>& zeile);
+Auswertungsergebnis Auswahlbericht_lesen(const QString& objekt, const Auswertungskriterien& kriterien,
+                                         const std::vector<Auswahlspalte>& spalten, const QString& waehrung,
+                                         const std::function<void(const QStringList& zellen, double betrag)>& zeile);
 
 // The page title of a report: the unit term (the active flat's report) or
 // "Alle Wohnungen", "Alle Kostenstellen", "Alle Konten" (every flat), then

@@ -130,18 +130,18 @@ void TForm14::auswahl_berechnen(bool alle) {
   Auswertungswahl wahl = Auswahlbericht;
   wahl.Wohnungsbereich = alle ? 1 : 0;
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  const Auswertungsergebnis ergebnis = Auswahlbericht_lesen(
-      AktivesObjekt, Auswertungskriterien_von(wahl), g_spalten, Optionen.text(Optionssatz::Waehrungstext),
-      [&](const QStringList& zellen, double) {
-        if (auf_seite > 0) passend(Zeilenhoehe);
-        Schrift_setzen(e.Schriftart, e.Zeichengroesse, false);
-        Spalten_ausgeben(e, zellen);
-        ++auf_seite;
-        if (auf_seite >= e.Anzahl_Zeilen)
-          umbruch();
-        else
-          Druck_Y += Zeilenhoehe + e.Zeilenabstand;
-      });
+  const Auswertungsergebnis ergebnis =
+      Auswahlbericht_lesen(AktivesObjekt, Auswertungskriterien_von(wahl), g_spalten,
+                           Optionen.text(Optionssatz::Waehrungstext), [&](const QStringList& zellen, double) {
+                             if (auf_seite > 0) passend(Zeilenhoehe);
+                             Schrift_setzen(e.Schriftart, e.Zeichengroesse, false);
+                             Spalten_ausgeben(e, zellen);
+                             ++auf_seite;
+                             if (auf_seite >= e.Anzahl_Zeilen)
+                               umbruch();
+                             else
+                               Druck_Y += Zeilenhoehe + e.Zeilenabstand;
+                           });
 
   if (ergebnis.vorhanden && !ergebnis.unlesbar) {
     passend(28);

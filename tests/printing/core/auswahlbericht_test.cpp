@@ -75,10 +75,9 @@ TEST_F(SelfConfiguredReportTest, EachSlotGivesItsFieldInItsFormat) {
   b.setText(Objektsatz::Hersteller, QStringLiteral("Brenner AG"));
   b.setText(Objektsatz::Kundendienst, QStringLiteral("Notdienst"));
   b.setText(Objektsatz::Bemerkung, QStringLiteral("Lieferung am Morgen"));
-  const char* zellen[] = {"EG",          "Heizung",     "Heizöl",     "Öl-Müller",
-                          " -1.234,50 €", "  1.3.2023",  "  .  .    ", "beleg 7.jpg",
-                          "Tank voll",   "Brenner AG",  "Notdienst",  "Lieferung am Morgen",
-                          "",            ""};
+  const char* zellen[] = {
+      "EG",          "Heizung",   "Heizöl",     "Öl-Müller", " -1.234,50 €",        "  1.3.2023", "  .  .    ",
+      "beleg 7.jpg", "Tank voll", "Brenner AG", "Notdienst", "Lieferung am Morgen", "",           ""};
   for (int slot = 1; slot <= 14; ++slot) {
     SCOPED_TRACE(slot);
     EXPECT_EQ(Auswahlzelle(b.data(), slot, QStringLiteral("€")), QString::fromUtf8(zellen[slot - 1]));
@@ -91,9 +90,9 @@ TEST_F(SelfConfiguredReportTest, EachSlotGivesItsFieldInItsFormat) {
 // The rows and the total are the evaluation's, each row's cells in the
 // order of the layout.
 TEST_F(SelfConfiguredReportTest, RowsAndTotalAreTheEvaluations) {
-  const std::vector<Auswahlspalte> spalten = Auswahlspalten(
-      layout({QStringLiteral("Betrag"), QStringLiteral("Wohnung"), QStringLiteral("Gezahlt an"),
-              QStringLiteral("Gekauft am"), QStringLiteral("Hersteller")}));
+  const std::vector<Auswahlspalte> spalten =
+      Auswahlspalten(layout({QStringLiteral("Betrag"), QStringLiteral("Wohnung"), QStringLiteral("Gezahlt an"),
+                             QStringLiteral("Gekauft am"), QStringLiteral("Hersteller")}));
   for (const qint32 bereich : {0, 1}) {
     SCOPED_TRACE(bereich);
     Auswertungswahl w;
@@ -117,10 +116,9 @@ TEST_F(SelfConfiguredReportTest, RowsAndTotalAreTheEvaluations) {
     EXPECT_EQ(summe, auswertung.Saldo);
     // EG: booking 8 only; every flat: 8 and the flat typed "eg" (10).
     ASSERT_EQ(zeilen.size(), bereich == 0 ? 1u : 2u);
-    EXPECT_EQ(zeilen[0], (QStringList{QStringLiteral("   -310,00 €"), QStringLiteral("EG"),
-                                      QStringLiteral("Öl-Müller"), QStringLiteral("01.03.2023"),
-                                      QStringLiteral("Brenner AG"), QString(), QString(), QString(), QString(),
-                                      QString()}));
+    EXPECT_EQ(zeilen[0], (QStringList{QStringLiteral("   -310,00 €"), QStringLiteral("EG"), QStringLiteral("Öl-Müller"),
+                                      QStringLiteral("01.03.2023"), QStringLiteral("Brenner AG"), QString(), QString(),
+                                      QString(), QString(), QString()}));
   }
 }
 
@@ -144,10 +142,10 @@ TEST_F(SelfConfiguredReportTest, TitleByUnitTermAndPeriod) {
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.titel);
-    EXPECT_EQ(Auswahlbericht_Titel(f.alle, QString::fromUtf8(f.einheit), f.art, QStringLiteral("März"), 2023,
-                                   QStringLiteral("Heizung"), QStringLiteral("01.03.2023"),
-                                   QStringLiteral("31.03.2023")),
-              QString::fromUtf8(f.titel));
+    EXPECT_EQ(
+        Auswahlbericht_Titel(f.alle, QString::fromUtf8(f.einheit), f.art, QStringLiteral("März"), 2023,
+                             QStringLiteral("Heizung"), QStringLiteral("01.03.2023"), QStringLiteral("31.03.2023")),
+        QString::fromUtf8(f.titel));
   }
 }
 
@@ -175,9 +173,8 @@ TEST_F(SelfConfiguredReportTest, ReaderPassesByWhatIsNoPlainFile) {
     }
     const QStringList vorher = QDir(Datenordner).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
     int zeilen = 0;
-    const Auswertungsergebnis e =
-        Auswahlbericht_lesen(QStringLiteral("Haus"), k, spalten, QStringLiteral("€"),
-                             [&](const QStringList&, double) { ++zeilen; });
+    const Auswertungsergebnis e = Auswahlbericht_lesen(QStringLiteral("Haus"), k, spalten, QStringLiteral("€"),
+                                                       [&](const QStringList&, double) { ++zeilen; });
     EXPECT_EQ(zeilen, 0);
     EXPECT_TRUE(e.leer());
     EXPECT_EQ(QDir(Datenordner).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), vorher);

@@ -27,8 +27,8 @@ using namespace auswertung_haus;
 const struct {
   const char* name;
   qint32 schritt;
-} kZehnSpalten[] = {{"Gekauft am", 40}, {"Wohnung", 45},     {"Rubrik", 35},     {"Bezeichnung", 60},
-                    {"Gezahlt an", 75}, {"Betrag", 130},     {"Termindatum", 55}, {"Hersteller", 55},
+} kZehnSpalten[] = {{"Gekauft am", 40}, {"Wohnung", 45},  {"Rubrik", 35},      {"Bezeichnung", 60},
+                    {"Gezahlt an", 75}, {"Betrag", 130},  {"Termindatum", 55}, {"Hersteller", 55},
                     {"Sonstiges", 75},  {"Bemerkung", 60}};
 
 // The fixture house with a due date, Sonstiges and Bemerkung in every booking.
@@ -104,10 +104,11 @@ Auswertungswahl wahl(qint32 art, qint32 monat, qint32 jahr, QDate von = {}, QDat
 QRegularExpression zeile(int n) {
   const Buchung& b = kHaus[size_t(n - 1)];
   QStringList teile;
-  for (const QString& t : QStringList{b.datumstext(), QString::fromUtf16(b.wohnung).trimmed(), QString::fromUtf16(b.rubrik).trimmed(),
-        QString::fromUtf16(b.bezeichnung), QString::fromUtf16(b.zahlungspartner),
-        QString(numbers::grouped(b.betrag) + QStringLiteral(" €")), QStringLiteral("01.06.2030"),
-        QString::fromUtf16(b.hersteller), QStringLiteral("S%1").arg(n), QStringLiteral("B%1").arg(n)})
+  for (const QString& t :
+       QStringList{b.datumstext(), QString::fromUtf16(b.wohnung).trimmed(), QString::fromUtf16(b.rubrik).trimmed(),
+                   QString::fromUtf16(b.bezeichnung), QString::fromUtf16(b.zahlungspartner),
+                   QString(numbers::grouped(b.betrag) + QStringLiteral(" €")), QStringLiteral("01.06.2030"),
+                   QString::fromUtf16(b.hersteller), QStringLiteral("S%1").arg(n), QStringLiteral("B%1").arg(n)})
     if (!t.isEmpty()) teile << QRegularExpression::escape(t);
   return QRegularExpression(QStringLiteral("^\\s*") + teile.join(QStringLiteral("\\s+")) + QStringLiteral("\\s*$"),
                             QRegularExpression::MultilineOption);
@@ -121,9 +122,9 @@ const QRegularExpression kKopfzeile(
 QRegularExpression seite(int n) { return QRegularExpression(QStringLiteral("Seite\\s+:\\s*%1\\b").arg(n)); }
 
 QRegularExpression summe(double wert) {
-  return QRegularExpression(QStringLiteral("Summe:\\s+") + QRegularExpression::escape(numbers::grouped(wert)) +
-                            QStringLiteral("\\s*$"),
-                            QRegularExpression::MultilineOption);
+  return QRegularExpression(
+      QStringLiteral("Summe:\\s+") + QRegularExpression::escape(numbers::grouped(wert)) + QStringLiteral("\\s*$"),
+      QRegularExpression::MultilineOption);
 }
 
 // Ten layout columns in their order, the bookings of the evaluation for the
@@ -142,7 +143,11 @@ TEST_F(SelfConfiguredPrintTest, TenColumnsInLayoutOrderAndTheEvaluationsTotal) {
        wahl(4, 0, 2023, {}, {}, u"Heizung", -1),
        {8},
        "Wohnung berechnen für Jahr 2023 Rubrik Heizung"},
-      {"all, month and year", true, wahl(1, 3, 2023), {8, 10, 11}, "Alle Wohnungen berechnen für Monat März und Jahr 2023"},
+      {"all, month and year",
+       true,
+       wahl(1, 3, 2023),
+       {8, 10, 11},
+       "Alle Wohnungen berechnen für Monat März und Jahr 2023"},
       {"all, month and Rubrik names the month",
        true,
        wahl(2, 3, 2022, {}, {}, u"heizung"),
@@ -227,8 +232,8 @@ TEST_F(SelfConfiguredPrintTest, EachReportReadsItsOwnLayoutAndSettings) {
   EXPECT_TRUE(k[0].contains(kKopfzeile));
   ASSERT_EQ(o.size(), 3);  // five bookings of 2022, two a page
   for (const QString& s : o) {
-    EXPECT_TRUE(s.contains(QRegularExpression(QStringLiteral("Gekauft am\\s+Wohnung\\s*$"),
-                                              QRegularExpression::MultilineOption)))
+    EXPECT_TRUE(s.contains(
+        QRegularExpression(QStringLiteral("Gekauft am\\s+Wohnung\\s*$"), QRegularExpression::MultilineOption)))
         << s.toStdString();
     EXPECT_FALSE(s.contains(QStringLiteral("Rubrik")));
   }
@@ -264,7 +269,9 @@ TEST_F(SelfConfiguredPrintTest, PageBreaksRepeatTheHeader) {
     haus(f.buchungen);
     TForm14 fenster;
     const QStringList seiten = drucken(wahl(1, 3, 2020), false, fenster);
-    if (!f.je_seite.empty()) ASSERT_EQ(seiten.size(), int(f.je_seite.size()));
+    if (!f.je_seite.empty()) {
+      ASSERT_EQ(seiten.size(), int(f.je_seite.size()));
+    }
     ASSERT_GT(seiten.size(), 0);
     int alle = 0;
     for (int s = 0; s < seiten.size(); ++s) {
@@ -274,14 +281,18 @@ TEST_F(SelfConfiguredPrintTest, PageBreaksRepeatTheHeader) {
       EXPECT_TRUE(text.contains(QStringLiteral("Wohnung berechnen für Monat März und Jahr 2020")));
       EXPECT_TRUE(text.contains(kKopfzeile));
       const int hier = int(text.count(QStringLiteral(" €")));
-      if (!f.je_seite.empty()) EXPECT_EQ(hier, f.je_seite[size_t(s)]);
+      if (!f.je_seite.empty()) {
+        EXPECT_EQ(hier, f.je_seite[size_t(s)]);
+      }
       alle += hier;
       const bool letzte = s == seiten.size() - 1;
       EXPECT_EQ(text.contains(summe(10.0 * f.buchungen)), letzte);
       EXPECT_EQ(text.contains(QStringLiteral("Zahlbar auf das Konto 1234")), letzte);
     }
     EXPECT_EQ(alle, f.buchungen);
-    if (f.je_seite.empty()) EXPECT_GE(seiten.size(), 3);
+    if (f.je_seite.empty()) {
+      EXPECT_GE(seiten.size(), 3);
+    }
   }
 }
 
@@ -320,8 +331,8 @@ TEST_F(SelfConfiguredPrintTest, FooterFollowsTheTotalOnTheLastPages) {
       // Below the band, and never over the title.
       EXPECT_GT(erste.indexOf(QString::fromUtf8(f.erste)), band);
       EXPECT_GT(erste.indexOf(QString::fromUtf8(f.erste)), erste.indexOf(kKopfzeile));
-      EXPECT_TRUE(letzte.contains(QRegularExpression(
-          QRegularExpression::escape(QString::fromUtf8(f.letzte)) + QStringLiteral("\\s*$"))));
+      EXPECT_TRUE(letzte.contains(
+          QRegularExpression(QRegularExpression::escape(QString::fromUtf8(f.letzte)) + QStringLiteral("\\s*$"))));
     } else {
       EXPECT_FALSE(erste.contains(QStringLiteral("Fuß")));
     }
