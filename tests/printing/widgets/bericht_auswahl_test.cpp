@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QPageLayout>
 #include <QRegularExpression>
@@ -349,16 +350,56 @@ TEST_F(SelfConfiguredPrintTest, FooterFollowsTheTotalOnTheLastPages) {
   }
 }
 
-TEST_F(SelfConfiguredPrintTest, MissingBookingFileGivesTheHeaderAlone) {
+// Without a readable booking file the page holds the header alone: no
+// total and no footer. A file that is there but cannot be read is named,
+// so that the empty page is not taken for a complete report.
+TEST_F(SelfConfiguredPrintTest, NoReadableBookingFileGivesTheHeaderAlone) {
   fusszeile(QStringLiteral("Bank.txt"), "Zahlbar sofort\r\n");
-  QFile::remove(path(QStringLiteral("Haus.kvd")));
-  TForm14 fenster;
-  const QStringList seiten = drucken(wahl(3, 0, 2023), false, fenster);
-  ASSERT_EQ(seiten.size(), 1);
-  EXPECT_TRUE(seiten[0].contains(kKopfzeile));
-  EXPECT_FALSE(seiten[0].contains(QStringLiteral("Summe")));
-  EXPECT_FALSE(seiten[0].contains(QStringLiteral("Zahlbar")));
-  EXPECT_TRUE(answerer_.shown.isEmpty());
+  const struct {
+    const char* name;
+    bool ordner;
+    const char* meldung;  // empty: none
+  } faelle[] = {
+      {"missing", false, ""},
+      {"a folder in its place", true, "Die Datei \"Haus.kvd\" konnte nicht ganz gelesen werden."},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    answerer_.shown.clear();
+    QFile::remove(path(QStringLiteral("Haus.kvd")));
+    if (f.ordner) {
+      ASSERT_TRUE(QDir(Datenordner).mkdir(QStringLiteral("Haus.kvd")));
+    }
+    TForm14 fenster;
+    const QStringList seiten = drucken(wahl(3, 0, 2023), false, fenster);
+    ASSERT_EQ(seiten.size(), 1);
+    EXPECT_TRUE(seiten[0].contains(kKopfzeile));
+    EXPECT_FALSE(seiten[0].contains(QStringLiteral("Summe")));
+    EXPECT_FALSE(seiten[0].contains(QStringLiteral("Zahlbar")));
+    if (*f.meldung) {
+      ASSERT_EQ(answerer_.shown.size(), 1);
+      EXPECT_TRUE(answerer_.shown[0].text.contains(QString::fromUtf8(f.meldung)));
+    } else {
+      EXPECT_TRUE(answerer_.shown.isEmpty());
+    }
+  }
+}
+
+// Each print call prints its own scope, whatever scope the choice names.
+TEST_F(SelfConfiguredPrintTest, EachCallPrintsItsOwnScope) {
+  for (const bool alle : {false, true}) {
+    SCOPED_TRACE(alle);
+    Auswertungswahl w = wahl(3, 0, 2022);
+    w.Wohnungsbereich = alle ? 0 : 1;
+    TForm14* fenster = Auswahl_drucken(w, alle);
+    ASSERT_NE(fenster, nullptr);
+    EXPECT_TRUE(fenster->isVisible());
+    const QString text = Pdftext(pdf(*fenster));
+    // 2022: EG 1, 3, 5; OG 2, 4.
+    EXPECT_EQ(text.count(QStringLiteral(" €")), alle ? 5 : 3);
+    EXPECT_EQ(text.contains(QStringLiteral("Öl-Müller")), alle);
+    delete fenster;
+  }
 }
 
 TEST_F(SelfConfiguredPrintTest, TheCaptionServesAsTitleWhereThePeriodHasNone) {
