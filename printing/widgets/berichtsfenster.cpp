@@ -432,7 +432,7 @@ void Text_ausgeben(int x, int y, const QString& text) {
   QPainter* p = Seitenleinwand;
   const QFontMetrics m = p->fontMetrics();
   const int breite = m.horizontalAdvance(text);
-  const int links = ausrichtung == 2 ? x - breite : x;
+  const int links = ausrichtung == 2 ? x - breite : ausrichtung == 6 ? x - breite / 2 : x;
   const QColor grund = p->brush().style() == Qt::NoBrush ? QColor(Qt::white) : p->brush().color();
   p->fillRect(QRect(links, y, breite, m.height()), grund);
   const QPen stift = p->pen();

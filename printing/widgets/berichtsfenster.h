@@ -164,6 +164,12 @@ class TForm14 : public QDialog {
   // (drawn by the energy book, which owns its records).
   void Drucken();
   void Kopfzeile_Drucken();
+  // The self-configured booking reports of Auswahlbericht (bericht_auswahl.h),
+  // of the active flat or of every flat, in their column layouts.
+  void auswahl_zeitraum_aktuelle_wohnung_berechnen();
+  void Kopfzeile_auswahl_zeitraum_aktuelle_wohnung_berechnen();
+  void auswahl_zeitraum_alle_wohnungen_berechnen();
+  void Kopfzeile_auswahl_zeitraum_alle_wohnungen_berechnen();
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -172,6 +178,8 @@ class TForm14 : public QDialog {
  private:
   void knoepfe_legen();
   void zeitraum_berechnen(bool alle_wohnungen);
+  void auswahl_berechnen(bool alle_wohnungen);
+  void auswahl_kopfzeile(bool alle_wohnungen);
 };
 
 // Frame state shared by the body and header methods of the report being
@@ -190,8 +198,8 @@ extern QString Druckdatum;
 // Font in points, converted to page units at 96 to the inch so that the
 // preview, the printer and the PDF measure alike.
 void Schrift_setzen(const QString& name, int punkte, bool fett);
-// 0 = left (x is the left edge), 2 = right (x is the right edge); text is
-// placed by its top. BeginPage starts every page left-aligned.
+// 0 = left (x is the left edge), 2 = right (x is the right edge), 6 =
+// centred (x is the middle); text is placed by its top. BeginPage starts every page left-aligned.
 void Textausrichtung(int art);
 // Text on an opaque background of the current brush colour.
 void Text_ausgeben(int x, int y, const QString& text);

@@ -20,6 +20,7 @@
 #include "energy/widgets/energieliste.h"
 #include "platform/core/files.h"
 #include "platform/widgets/messages.h"
+#include "printing/widgets/bericht_auswahl.h"
 #include "printing/widgets/bericht_auswertung.h"
 #include "printing/widgets/druckeinstellung.h"
 #include "printing/widgets/fusszeilen_editor.h"
@@ -139,6 +140,8 @@ int Hauptprogramm(QApplication& app, const QString& datenordner, bool hauptschle
   Auswertungsfenster auswertungen = Auswertungsfenster_holen();
   auswertungen.Berechnen = Auswertung_zeigen;
   auswertungen.Drucken = [](const Auswertungswahl& wahl) { Auswertung_drucken(wahl); };
+  auswertungen.Auswahl_Wohnung_drucken = [](const Auswertungswahl& wahl) { Auswahl_drucken(wahl, false); };
+  auswertungen.Auswahl_Objekt_drucken = [](const Auswertungswahl& wahl) { Auswahl_drucken(wahl, true); };
   Auswertungsfenster_setzen(auswertungen);
   TAnlegen objektanlage(&hauptfenster);
   TE_Anlegen energiebuchanlage(&hauptfenster);

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "platform/core/numbers.h"
+#include "printing/widgets/bericht_auswahl.h"
 #include "printing/widgets/bericht_auswertung.h"
 #include "printing/widgets/berichtsfenster.h"
 #include "records/core/auswertungskriterien.h"
@@ -43,6 +44,8 @@ class EvaluationCommandTest : public DialogTest {
     Auswertungsfenster f;
     f.Berechnen = Auswertung_zeigen;
     f.Drucken = [this](const Auswertungswahl& w) { bericht_ = Auswertung_drucken(w); };
+    f.Auswahl_Wohnung_drucken = [this](const Auswertungswahl& w) { bericht_ = Auswahl_drucken(w, false); };
+    f.Auswahl_Objekt_drucken = [this](const Auswertungswahl& w) { bericht_ = Auswahl_drucken(w, true); };
     Auswertungsfenster_setzen(f);
     writeFile(QStringLiteral("Haus.kvd"), datei(kHaus));
     AktivesObjekt = QStringLiteral("Haus");
@@ -150,6 +153,63 @@ TEST_F(EvaluationCommandTest, PrintedTotalsEqualTheResultGrid) {
     EXPECT_EQ(Pdftext(pdf).count(QStringLiteral(" €")), 2 * f.zeilen);
 
     // "Beenden" gives the main window back.
+    bericht_->Button3->click();
+    bericht_ = nullptr;  // freed on close
+    QApplication::processEvents();
+    EXPECT_TRUE(datenbild());
+  }
+}
+
+// The self-configured prints from the main window: the scope of the
+// command whatever the dialog offers, the window shown, and the same total
+// as the result grid for the same choice.
+TEST_F(EvaluationCommandTest, SelfConfiguredPrintsTotalWhatTheResultGridTotals) {
+  const auto jahr = [](int j) {
+    return [j](TForm5& d) {
+      d.RxSpinEdit1->setValue(j);
+      d.RadioButton[13]->click();
+      // The other scope cannot be chosen.
+      EXPECT_FALSE((d.RadioButton17->isChecked() ? d.RadioButton18 : d.RadioButton17)->isEnabled());
+    };
+  };
+  const struct {
+    const char* name;
+    bool alle;
+    int jahr;
+    const char* titel;
+  } faelle[] = {
+      {"flat, year 2023", false, 2023, "Wohnung berechnen für Jahr 2023"},
+      {"every flat, year 2022", true, 2022, "Alle Wohnungen berechnen für Jahr 2022"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    ausfuehren(f.alle ? &TForm1::AlleWohnungendesObjektesberechnen1Click : &TForm1::Wohnungberechnen1Click,
+               [&](TForm5& d) {
+                 d.RxSpinEdit1->setValue(f.jahr);
+                 d.RadioButton[13]->click();
+               });
+    ASSERT_TRUE(ergebnis_->isVisible());
+    const TFilterGrid& g = *ergebnis_->FilterGrid1;
+    const QString auf_dem_schirm = g.Cells(kSpalteGesamt, g.RowCount() - 1).trimmed();
+    ergebnis_->close();
+
+    delete bericht_;
+    bericht_ = nullptr;
+    ausfuehren(f.alle ? &TForm1::AuswahlObjektberechnendrucken1Click : &TForm1::AuswahlWohnungberechnendrucken1Click,
+               jahr(f.jahr));
+    ASSERT_NE(bericht_, nullptr);
+    EXPECT_TRUE(bericht_->isVisible());
+    EXPECT_FALSE(datenbild());
+    EXPECT_EQ(bericht_->windowTitle(), QString::fromUtf8(f.titel));
+    const QString pdf = path(QStringLiteral("auswahl.pdf"));
+    QFile::remove(pdf);
+    ASSERT_TRUE(bericht_->Pdf_schreiben(pdf));
+    const QString text = Pdftext(pdf);
+    const auto summe = QRegularExpression(QStringLiteral("Summe:\\s+(-?[\\d.]+,\\d\\d)")).match(text);
+    ASSERT_TRUE(summe.hasMatch()) << text.toStdString();
+    EXPECT_EQ(summe.captured(1) + QStringLiteral(" €"), auf_dem_schirm);
+    EXPECT_EQ(Pdftext(pdf).count(QStringLiteral(" €")), g.RowCount() - g.FixedRows());
+
     bericht_->Button3->click();
     bericht_ = nullptr;  // freed on close
     QApplication::processEvents();
