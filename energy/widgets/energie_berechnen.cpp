@@ -193,17 +193,7 @@ void TE_berech::Button4Click() {
   const QString gewaehlt = Exportdatei_waehlen ? Exportdatei_waehlen(Exportfilter) : QString();
   if (!(gewaehlt > QStringLiteral(" "))) return;
   const QStringList zeilen = Energieexportzeilen(*ergebnis_, Optionen.text(Optionssatz::Waehrungstext));
-  // A failed write has been reported and leaves no file behind.
-  QSaveFile datei(Exportname(gewaehlt));
-  if (!files::openRewrite(datei)) return;
-  int fehler = 0;
-  if (!files::writeAll(datei, cp1252::encode(QString(zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))),
-                       &fehler)) {
-    files::failRewrite(datei, fehler);
-    return;
-  }
-  if (!files::commitRewrite(datei)) return;
-  messages::information(Exportiert_Text);
+  Export_schreiben(gewaehlt, cp1252::encode(QString(zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))));
 }
 
 void TE_berech::closeEvent(QCloseEvent* event) {

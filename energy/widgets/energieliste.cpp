@@ -220,16 +220,7 @@ void TE_bearbeiten::Button4Click() {
   const QByteArray tabelle = Exportdaten(*FilterGrid1);
   const qsizetype ende = tabelle.indexOf("\r\n");
   if (ende >= 0) daten += tabelle.mid(ende + 2);
-  // A failed write has been reported and leaves no file behind.
-  QSaveFile datei(Exportname(gewaehlt));
-  if (!files::openRewrite(datei)) return;
-  int fehler = 0;
-  if (!files::writeAll(datei, daten, &fehler)) {
-    files::failRewrite(datei, fehler);
-    return;
-  }
-  if (!files::commitRewrite(datei)) return;
-  messages::information(Exportiert_Text);
+  Export_schreiben(gewaehlt, daten);
 }
 
 void TE_bearbeiten::closeEvent(QCloseEvent* event) {

@@ -253,16 +253,7 @@ void TForm7::Button4Click() {
   if (!ergebnis_ || !QFileInfo::exists(ergebnis_->pfad)) return;
   const QString gewaehlt = Exportdatei_waehlen ? Exportdatei_waehlen(Exportfilter) : QString();
   if (!(gewaehlt > QStringLiteral(" "))) return;
-  // A failed write has been reported and leaves no file behind.
-  QSaveFile datei(Exportname(gewaehlt));
-  if (!files::openRewrite(datei)) return;
-  int fehler = 0;
-  if (!files::writeAll(datei, Auswertungsexport(*FilterGrid1), &fehler)) {
-    files::failRewrite(datei, fehler);
-    return;
-  }
-  if (!files::commitRewrite(datei)) return;
-  messages::information(Exportiert_Text);
+  Export_schreiben(gewaehlt, Auswertungsexport(*FilterGrid1));
 }
 
 void TForm7::closeEvent(QCloseEvent* event) {

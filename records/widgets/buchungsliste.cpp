@@ -363,6 +363,19 @@ QString Exportname(const QString& name) {
   return name + QStringLiteral(".csv");
 }
 
+bool Export_schreiben(const QString& gewaehlt, const QByteArray& daten) {
+  QSaveFile datei(Exportname(gewaehlt));
+  if (!files::openRewrite(datei)) return false;
+  int fehler = 0;
+  if (!files::writeAll(datei, daten, &fehler)) {
+    files::failRewrite(datei, fehler);
+    return false;
+  }
+  if (!files::commitRewrite(datei)) return false;
+  messages::information(Exportiert_Text);
+  return true;
+}
+
 TFilterGrid* Buchungstabelle(QWidget* fenster, const QString& zugangsname, int spalten, bool sortieren) {
   auto* tabelle = new TFilterGrid(fenster);
   tabelle->setObjectName(QStringLiteral("FilterGrid1"));
@@ -763,16 +776,7 @@ void Tbearbeiten::Button4Click() {
   if (!QFileInfo::exists(dateipfad_)) return;
   const QString gewaehlt = Exportdatei_waehlen ? Exportdatei_waehlen(Exportfilter) : QString();
   if (!(gewaehlt > QStringLiteral(" "))) return;
-  // A failed write has been reported and leaves no file behind.
-  QSaveFile datei(Exportname(gewaehlt));
-  if (!files::openRewrite(datei)) return;
-  int fehler = 0;
-  if (!files::writeAll(datei, Exportdaten(*FilterGrid1), &fehler)) {
-    files::failRewrite(datei, fehler);
-    return;
-  }
-  if (!files::commitRewrite(datei)) return;
-  messages::information(Exportiert_Text);
+  Export_schreiben(gewaehlt, Exportdaten(*FilterGrid1));
 }
 
 void Tbearbeiten::closeEvent(QCloseEvent* event) {

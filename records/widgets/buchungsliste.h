@@ -51,6 +51,10 @@ Listenaussehen Buchungsliste_Aussehen();
 QByteArray Exportdaten(const TFilterGrid& grid);
 // "name" with ".csv" behind it unless it already ends so, in any case.
 QString Exportname(const QString& name);
+// Writes `daten` as the export file the user chose (`gewaehlt`, ".csv"
+// added as Exportname does) in one safe rewrite and says it was exported.
+// A failed write has been reported, leaves no file behind and is false.
+bool Export_schreiben(const QString& gewaehlt, const QByteArray& daten);
 
 // Texts every booking table says alike.
 inline const QString Keine_Suchtreffer_Text =

@@ -365,15 +365,7 @@ void Tobj_such::Button4Click() {
   if (!treffer_ || treffer_->objekte.empty() || !QFileInfo::exists(treffer_->objekte.back().pfad)) return;
   const QString gewaehlt = Exportdatei_waehlen ? Exportdatei_waehlen(Exportfilter) : QString();
   if (!(gewaehlt > QStringLiteral(" "))) return;
-  QSaveFile datei(Exportname(gewaehlt));
-  if (!files::openRewrite(datei)) return;
-  int fehler = 0;
-  if (!files::writeAll(datei, Exportdaten(*FilterGrid1), &fehler)) {
-    files::failRewrite(datei, fehler);
-    return;
-  }
-  if (!files::commitRewrite(datei)) return;
-  messages::information(Exportiert_Text);
+  Export_schreiben(gewaehlt, Exportdaten(*FilterGrid1));
 }
 
 void Tobj_such::closeEvent(QCloseEvent* event) {
