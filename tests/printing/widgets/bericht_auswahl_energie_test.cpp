@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QPageLayout>
 #include <QRegularExpression>
 
@@ -349,6 +350,15 @@ TEST_F(SelfConfiguredEnergyReportTest, AMissingBookPrintsTheHeaderAndAnEmptyPeri
   EXPECT_FALSE(seiten[0].contains(u"Summen"_s));
   EXPECT_TRUE(fenster.Anzeigen);
   EXPECT_TRUE(answerer_.shown.isEmpty());
+
+  // A book that is there but cannot be read is said so, never shown as empty.
+  Energiedateiname = u"Haus Sonnenweg_EG links.Heg"_s;
+  ASSERT_TRUE(QDir(dir_.path()).mkdir(Energiedateiname));
+  TForm14 unlesbar;
+  unlesbar.auswahl_drucken_energie_berechnen();
+  EXPECT_FALSE(unlesbar.Anzeigen);
+  ASSERT_EQ(answerer_.shown.size(), 1);
+  EXPECT_TRUE(answerer_.shown[0].text.contains(Energiedateiname));
 }
 
 }  // namespace
