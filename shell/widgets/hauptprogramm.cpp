@@ -143,6 +143,7 @@ int Hauptprogramm(QApplication& app, const QString& datenordner, bool hauptschle
   auswertungen.Auswahl_Wohnung_drucken = [](const Auswertungswahl& wahl) { Auswahl_drucken(wahl, false); };
   auswertungen.Auswahl_Objekt_drucken = [](const Auswertungswahl& wahl) { Auswahl_drucken(wahl, true); };
   Auswertungsfenster_setzen(auswertungen);
+  Auswahl_Energiedruck = [] { Auswahl_Energie_drucken(); };
   TAnlegen objektanlage(&hauptfenster);
   TE_Anlegen energiebuchanlage(&hauptfenster);
   TE_stamm energiestammdaten(&hauptfenster);
