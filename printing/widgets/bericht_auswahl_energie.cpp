@@ -66,7 +66,9 @@ Spaltenart Art_von(const QString& name) {
 }
 
 // The difference of a row with its credit as stored.
-double Differenz_von(const Energiezeile& z) { return z.abschlag - z.gessumme + z.guthaben_gespeichert; }
+// The credit, the difference and what is payable as the calculation on
+// screen has them (the credit with its VAT), so that paper and screen agree.
+double Differenz_von(const Energiezeile& z) { return z.diff; }
 
 QString Zelle(Spaltenart art, int zeile, const Energiezeile& z, const QString& w) {
   const auto geld = [&](double v, int breite) { return numbers::formatM(v, breite, 2, w); };
@@ -81,7 +83,7 @@ QString Zelle(Spaltenart art, int zeile, const Energiezeile& z, const QString& w
     case Abschlag: return geld(z.abschlag, 8);
     case Gesamtsumme: return geld(z.gessumme, 8);
     case Grundpreis: return geld(z.grundpreis, 7);
-    case Guthaben: return geld(z.guthaben_gespeichert, 8);
+    case Guthaben: return geld(z.guthaben, 8);
     case Differenz: return geld(Differenz_von(z), 8);
     case Bemerkung: return numbers::format(u"%-40s", {z.bemerkung});
     case Keine: break;
@@ -201,9 +203,9 @@ void TForm14::auswahl_drucken_energie_berechnen() {
     Auswahlspalten_ausgeben(e, g_zellen, zellen);
     preis += z.preis_gespeichert;
     mwst += z.mwst_betrag;
-    guthaben += z.guthaben_gespeichert;
+    guthaben += z.guthaben;
     diff += Differenz_von(z);
-    zahlbar += z.gessumme - z.guthaben_gespeichert;
+    zahlbar += z.gessumme - z.guthaben;
     gesamt += z.gessumme;
     ++auf_seite;
     if (auf_seite >= e.Anzahl_Zeilen)

@@ -144,17 +144,20 @@ TEST_F(SelfConfiguredEnergyReportTest, ThirteenColumnsInLayoutOrderAndTheCalcula
     double zw = 0, mwst = 0, guthaben = 0, diff = 0, preis = 0;
     for (const Energiezeile& z : b.zeilen) {
       SCOPED_TRACE(z.monat.toStdString());
-      const double d = z.abschlag - z.gessumme + z.guthaben_gespeichert;
-      EXPECT_TRUE(text.contains(folge({QString::number(z.jahr), z.monat, z.bemerkung, numbers::grouped(z.zaehlerstand),
-                                       numbers::grouped(z.verbrauch), numbers::grouped(z.preis_gespeichert, 4),
-                                       geld(z.grundpreis), geld(z.zwsumme), geld(z.mwst_betrag), geld(z.gessumme),
-                                       geld(z.abschlag), geld(d), geld(z.guthaben_gespeichert)})))
+      // Credit and difference as the table on screen has them.
+      const double d = z.diff;
+      EXPECT_TRUE(text.contains(
+          folge({QString::number(z.jahr), z.monat, z.bemerkung, numbers::grouped(z.zaehlerstand),
+                 numbers::grouped(z.verbrauch), numbers::grouped(z.preis_gespeichert, 4), geld(z.grundpreis),
+                 geld(z.zwsumme), geld(z.mwst_betrag), geld(z.gessumme), geld(z.abschlag), geld(d), geld(z.guthaben)})))
           << text.toStdString();
-      zw += z.zwsumme, mwst += z.mwst_betrag, guthaben += z.guthaben_gespeichert, diff += d;
+      zw += z.zwsumme, mwst += z.mwst_betrag, guthaben += z.guthaben, diff += d;
       preis += z.preis_gespeichert;
     }
     // The sums are the calculation's, the intermediate sum that of the printed rows.
     EXPECT_DOUBLE_EQ(zw, b.zwsumme);
+    EXPECT_NEAR(diff, b.diff, 1e-9);
+    EXPECT_NEAR(guthaben, b.guthaben, 1e-9);
     EXPECT_TRUE(text.contains(
         folge({u"Summen"_s, numbers::grouped(b.verbrauch), u"Ø"_s, numbers::grouped(preis / double(f.zeilen), 4),
                geld(b.abschlag), geld(zw), geld(mwst), geld(b.gessumme), geld(guthaben), geld(diff)})))
