@@ -9,8 +9,6 @@
 void TForm1::HausenergieGesamtberechnen1Click() {}
 void TForm1::HausenergieGesamtberechnungnachJahrundMonaten1Click() {}
 void TForm1::EnergiedateiGesamtberechnendrucken1Click() {}
-void TForm1::Diagrammauswhlen1Click() {}
-void TForm1::Diagrammartauswhlen1Click() {}
 
 // The password command.
 void TForm1::PasswortEinstellungen1Click() {
