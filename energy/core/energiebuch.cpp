@@ -273,3 +273,13 @@ Energiesatzstatus Energiesatz_loeschen(qint32 satznummer, const Energiedatensatz
   return RecordFile(pfad, Energiedatensatz::Size).remove(satznummer - 1) ? Energiesatzstatus::Erledigt
                                                                          : Energiesatzstatus::Dateifehler;
 }
+
+QStringList Energiearten_der_Wohnung(const QString& objekt, const QString& wohnung) {
+  QStringList arten;
+  for (const QString& datei : Energiedateien(objekt, wohnung, false)) {
+    QString art = Energieart_von_Endung(datei.right(4));
+    if (art.isEmpty()) art = datei.right(4);
+    if (!arten.contains(art)) arten << art;
+  }
+  return arten;
+}

@@ -100,6 +100,10 @@ int Monatsnummer(const QString& text);
 // with its first letter upper or lower case. Empty for anything else.
 QString Energieendung_von_Art(const QString& art);
 QString Energieart_von_Endung(const QString& endung);
+// The kind words of the books of flat `wohnung` of house `objekt`, each
+// once, in the order of the folder listing; a book of no known ending is
+// listed by its ending.
+QStringList Energiearten_der_Wohnung(const QString& objekt, const QString& wohnung);
 
 // A number typed into an energy input: every blank left out, then German
 // notation ("1.234,5", "4712,3", "-12"). None for an empty text or no number.

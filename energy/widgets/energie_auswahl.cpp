@@ -309,13 +309,7 @@ void TE_ausw::Button3Click() {
 
 void Energiezeitraum_waehlen(qint32 aktion) {
   Befehl_vorbereiten(false);
-  QStringList arten;
-  for (const QString& datei : Energiedateien(AktivesObjekt, AktiveWohnung, false)) {
-    // A book of no known ending is listed by its ending.
-    QString art = Energieart_von_Endung(datei.right(4));
-    if (art.isEmpty()) art = datei.right(4);
-    if (!arten.contains(art)) arten << art;
-  }
+  const QStringList arten = Energiearten_der_Wohnung(AktivesObjekt, AktiveWohnung);
   if (arten.isEmpty() || !E_Auswahl) {
     if (arten.isEmpty()) messages::information(Keine_Energiedaten_Text);
     Datenbild_wieder_zeigen();

@@ -365,12 +365,7 @@ void TE_Dia_ausw::Button3Click() { Hilfe_aufrufen(2200); }
 
 void Energiediagramm_waehlen() {
   Befehl_vorbereiten(true);
-  QStringList arten;
-  for (const QString& datei : Energiedateien(AktivesObjekt, AktiveWohnung, false)) {
-    QString art = Energieart_von_Endung(datei.right(4));
-    if (art.isEmpty()) art = datei.right(4);
-    if (!arten.contains(art)) arten << art;
-  }
+  const QStringList arten = Energiearten_der_Wohnung(AktivesObjekt, AktiveWohnung);
   if (arten.isEmpty() || !E_Dia_ausw) {
     if (arten.isEmpty()) messages::information(Keine_Energiedaten_Text);
     Datenbild_wieder_zeigen();

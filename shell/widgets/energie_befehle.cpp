@@ -60,15 +60,7 @@ bool Wohnung_da() {
          QFileInfo::exists(Datenpfad(AktivesObjekt + QLatin1Char('_') + AktiveWohnung + QStringLiteral(".Bew")));
 }
 
-QStringList Energiearten() {
-  QStringList arten;
-  for (const QString& datei : Energiedateien(AktivesObjekt, AktiveWohnung, false)) {
-    QString art = Energieart_von_Endung(datei.right(4));
-    if (art.isEmpty()) art = datei.right(3);
-    if (!arten.contains(art)) arten << art;
-  }
-  return arten;
-}
+QStringList Energiearten() { return Energiearten_der_Wohnung(AktivesObjekt, AktiveWohnung); }
 
 }  // namespace
 
