@@ -13,6 +13,7 @@
 #include "energy/core/energieberechnung.h"
 #include "energy/core/energiebuch.h"
 #include "energy/widgets/energie_berechnen.h"
+#include "energy/widgets/zeitraumfelder.h"
 #include "platform/core/numbers.h"
 #include "platform/widgets/dialogbausteine.h"
 #include "platform/widgets/messages.h"
@@ -35,19 +36,6 @@ namespace {
 
 const QString kKeinJahr = QStringLiteral(" Sie müssen erst noch ein Jahr auswählen.  ");
 
-QComboBox* Monatsliste(QWidget* eltern, const QString& name) {
-  auto* c = Benannt(new QComboBox(eltern), name);
-  for (int m = 1; m <= 12; ++m) c->addItem(Monatsname(m));
-  return c;
-}
-
-QSpinBox* Jahresfeld(QWidget* eltern, const QString& name) {
-  auto* s = Benannt(new QSpinBox(eltern), name);
-  s->setRange(0, kJahr_max);
-  s->setFixedWidth(80);
-  return s;
-}
-
 }  // namespace
 
 TE_ausw::TE_ausw(QWidget* parent) : QDialog(parent) {
@@ -60,42 +48,19 @@ TE_ausw::TE_ausw(QWidget* parent) : QDialog(parent) {
   ComboBox1 = Benannt(new QComboBox(Panel5), QStringLiteral("ComboBox1"));
   QLabel* art = Beschriftung(QStringLiteral("Hausenergieart wählen"), Panel5, QStringLiteral("Label1"), ComboBox1);
 
-  GroupBox1 = Benannt(new QGroupBox(QStringLiteral("Monat"), Panel5), QStringLiteral("GroupBox1"));
-  CheckBox2 = Benannt(new QCheckBox(QStringLiteral("Monat"), GroupBox1), QStringLiteral("CheckBox2"));
-  ComboBox2 = Monatsliste(GroupBox1, QStringLiteral("ComboBox2"));
-  CheckBox3 = Benannt(new QCheckBox(QStringLiteral("Monat von"), GroupBox1), QStringLiteral("CheckBox3"));
-  ComboBox3 = Monatsliste(GroupBox1, QStringLiteral("ComboBox3"));
-  ComboBox4 = Monatsliste(GroupBox1, QStringLiteral("ComboBox4"));
-  ComboBox2->setAccessibleName(QStringLiteral("Monat"));
-  ComboBox3->setAccessibleName(QStringLiteral("Monat von"));
-  ComboBox4->setAccessibleName(QStringLiteral("Monat bis"));
-  QLabel* bis1 = Beschriftung(QStringLiteral("bis"), GroupBox1, QStringLiteral("Label2"), ComboBox4);
-  auto* g1 = new QGridLayout(GroupBox1);
-  g1->addWidget(CheckBox2, 0, 0);
-  g1->addWidget(ComboBox2, 0, 1);
-  g1->addWidget(CheckBox3, 1, 0);
-  g1->addWidget(ComboBox3, 1, 1);
-  g1->addWidget(bis1, 1, 2);
-  g1->addWidget(ComboBox4, 1, 3);
-
-  GroupBox2 = Benannt(new QGroupBox(QStringLiteral("Jahr"), Panel5), QStringLiteral("GroupBox2"));
-  CheckBox4 = Benannt(new QCheckBox(QStringLiteral("Jahr"), GroupBox2), QStringLiteral("CheckBox4"));
-  RxSpinEdit1 = Jahresfeld(GroupBox2, QStringLiteral("RxSpinEdit1"));
-  CheckBox5 = Benannt(new QCheckBox(QStringLiteral("Jahr von"), GroupBox2), QStringLiteral("CheckBox5"));
-  RxSpinEdit2 = Jahresfeld(GroupBox2, QStringLiteral("RxSpinEdit2"));
-  RxSpinEdit3 = Jahresfeld(GroupBox2, QStringLiteral("RxSpinEdit3"));
-  RxSpinEdit1->setAccessibleName(QStringLiteral("Jahr"));
-  RxSpinEdit2->setAccessibleName(QStringLiteral("Jahr von"));
-  RxSpinEdit3->setAccessibleName(QStringLiteral("Jahr bis"));
-  QLabel* bis2 = Beschriftung(QStringLiteral("bis"), GroupBox2, QStringLiteral("Label3"), RxSpinEdit3);
-  auto* g2 = new QGridLayout(GroupBox2);
-  g2->addWidget(CheckBox4, 0, 0);
-  g2->addWidget(RxSpinEdit1, 0, 1);
-  g2->addWidget(CheckBox5, 1, 0);
-  g2->addWidget(RxSpinEdit2, 1, 1);
-  g2->addWidget(bis2, 1, 2);
-  g2->addWidget(RxSpinEdit3, 1, 3);
-  g2->setColumnStretch(4, 1);
+  const Zeitraumfelder felder = Zeitraumfelder_bauen(Panel5);
+  GroupBox1 = felder.GroupBox1;
+  CheckBox2 = felder.CheckBox2;
+  ComboBox2 = felder.ComboBox2;
+  CheckBox3 = felder.CheckBox3;
+  ComboBox3 = felder.ComboBox3;
+  ComboBox4 = felder.ComboBox4;
+  GroupBox2 = felder.GroupBox2;
+  CheckBox4 = felder.CheckBox4;
+  RxSpinEdit1 = felder.RxSpinEdit1;
+  CheckBox5 = felder.CheckBox5;
+  RxSpinEdit2 = felder.RxSpinEdit2;
+  RxSpinEdit3 = felder.RxSpinEdit3;
 
   auto* innen = new QVBoxLayout(Panel5);
   innen->setContentsMargins(12, 10, 12, 10);
