@@ -3,6 +3,7 @@
 #include <QMap>
 
 #include "energy/core/energieberechnung.h"
+#include "energy/core/energiegesamt.h"
 #include "platform/core/numbers.h"
 #include "platform/core/record_file.h"
 
@@ -45,7 +46,7 @@ Energieansicht Energieansicht_berechnen(const QString& pfad, const QString& ener
   // One walk over the book: the reading before a record is that of the
   // record before it in the file, whatever its year.
   QMap<qint32, Energiejahr> jahre;
-  std::optional<qint32> von, bis;
+  Jahresbereich bereich;
   double vorher = 0;
   for (qint64 i = 0; i < scan.count(); ++i) {
     const char* s = scan.record(i);
@@ -55,9 +56,8 @@ Energieansicht Energieansicht_berechnen(const QString& pfad, const QString& ener
     const double anfang = a_ganz != 0 ? double(a_ganz) : readDouble(s, Energiedatensatz::Anfangszaehlerstand);
     if (anfang != -1.0) vorher = anfang;
     const qint32 jahr = readInt32(s, Energiedatensatz::Jahr);
+    bereich.nehmen(jahr);
     if (jahr >= kJahr_min && jahr <= kJahr_max) {
-      von = von ? std::min(*von, jahr) : jahr;
-      bis = bis ? std::max(*bis, jahr) : jahr;
       // A month without a reading adds nothing to its year.
       if (stand > 0) {
         Energiejahr& j = jahre[jahr];
@@ -73,9 +73,9 @@ Energieansicht Energieansicht_berechnen(const QString& pfad, const QString& ener
     vorher = stand;
   }
   // A book without records of a valid year shows the one row of year 0.
-  if (!von) von = bis = 0;
+  if (bereich.leer()) bereich.von = bereich.bis = 0;
   Energiejahr summe;
-  for (qint32 y = *von; y <= *bis; ++y) {
+  for (qint32 y = bereich.von; y <= bereich.bis; ++y) {
     Energiejahr j = jahre.value(y);
     j.jahr = y;
     j.kosten = erhoehen(j.kosten, p);
