@@ -142,9 +142,9 @@ Energiegesamt Energie_gesamt_berechnen(const QString& pfad, const QString& energ
 }
 
 QString Gesamtspaltentitel(const Energiegesamt& g, int spalte, const QString& waehrung) {
-  static const char* const kTitel[kGesamtspalten] = {"Jahr",       "Energieart", "Monate",    "",
-                                                     "",           "Zw-Summe",   "Grundpreis", "Ges.Summe",
-                                                     "Abschlag",   "Guth./Nachz.", "Diff",    "Diff/%"};
+  static const char* const kTitel[kGesamtspalten] = {"Jahr",     "Energieart",   "Monate",     "",
+                                                     "",         "Zw-Summe",     "Grundpreis", "Ges.Summe",
+                                                     "Abschlag", "Guth./Nachz.", "Diff",       "Diff/%"};
   if (spalte < 0 || spalte >= kGesamtspalten) return {};
   if (spalte == 3) return Gesamttitel3(g);
   if (spalte == 4) {
@@ -160,8 +160,7 @@ QString Gesamtzelle(const Energiegesamt& g, int zeile, int spalte, const QString
   const Gesamtjahr& j = summen ? g.summe : g.jahre[zeile];
   const auto geld = [&](double v) { return numbers::formatM(v, 6, 2, waehrung); };
   switch (spalte) {
-    case 0:
-      return summen ? numbers::format(u"%6s", {QStringLiteral("Summen")}) : numbers::format(u"%4d", {j.jahr});
+    case 0: return summen ? numbers::format(u"%6s", {QStringLiteral("Summen")}) : numbers::format(u"%4d", {j.jahr});
     case 1: return numbers::format(u"%7s", {summen ? g.letzte_art : g.energieart});
     case 2: return numbers::format(u"%4d", {j.monate});
     case 3: return numbers::formatN(j.verbrauch, 6, 2) + kBlank + Gesamteinheit(g.energieart);

@@ -160,6 +160,11 @@ class TForm14 : public QDialog {
   // still to pay or credited.
   void drucken_energie_berechnen();
   void kopf_zeile_energie_berechnen();
+  // The yearly totals of the energy book Energiedateiname, one row per
+  // year of the book and the sums row, with the numbers of the window
+  // "Gesamt berechnen".
+  void drucken_gesamtberechnen();
+  void kopf_zeile_gesamtberechnen();
   // The energy book listing "Gesamtübersicht" of the book Energiedateiname
   // (drawn by the energy book, which owns its records).
   void Drucken();

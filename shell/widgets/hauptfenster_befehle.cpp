@@ -6,9 +6,6 @@
 #include "shell/widgets/passwort_dialoge.h"
 
 // Energy book commands.
-void TForm1::HausenergieGesamtberechnen1Click() {}
-void TForm1::HausenergieGesamtberechnungnachJahrundMonaten1Click() {}
-void TForm1::EnergiedateiGesamtberechnendrucken1Click() {}
 void TForm1::Diagrammauswhlen1Click() {}
 void TForm1::Diagrammartauswhlen1Click() {}
 
