@@ -97,6 +97,7 @@ Energiegesamt Energie_gesamt_berechnen(const QString& pfad, const QString& energ
   g.heizoel_einheit = stamm.int32(EnergieStammsatz::Heizoel_Einheit);
   if (pfad.isEmpty()) return g;
   const RecordScan scan(pfad, Energiedatensatz::Size);
+  g.lesefehler = scan.exists() && scan.unreadable();
   if (!scan.exists() || scan.unreadable()) return g;
   g.vorhanden = true;
   const double p = Mehrwertsteuer_von(energieart, stamm);

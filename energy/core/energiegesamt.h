@@ -43,7 +43,8 @@ struct Gesamtjahr {
 };
 
 struct Energiegesamt {
-  bool vorhanden = false;  // the book exists and could be read
+  bool vorhanden = false;   // the book exists and could be read
+  bool lesefehler = false;  // the book exists but could not be read
   QString energieart;
   qint32 heizoel_einheit = 1;
   QString letzte_art;  // Art of the last record read

@@ -5,6 +5,7 @@
 
 #include "energy/core/energiegesamt.h"
 #include "platform/core/numbers.h"
+#include "platform/widgets/messages.h"
 #include "printing/widgets/berichtsfenster.h"
 #include "records/core/datenhaltung.h"
 #include "records/core/listenwahl.h"
@@ -155,4 +156,9 @@ void TForm14::drucken_gesamtberechnen() {
   Textausrichtung(0);
   Pinselfarbe(Qt::white);
   NicePreview1->EndPage();
+
+  // A book that is there but cannot be read must not pass for one without records.
+  if (g.lesefehler)
+    messages::error(QStringLiteral("Beim Lesen von \"%1\" trat ein Fehler auf; der Ausdruck ist unvollständig.")
+                        .arg(Energiedateiname));
 }
