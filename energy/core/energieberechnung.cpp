@@ -111,7 +111,11 @@ Energiezeile Energiesatz_berechnen(const char* s, double& vorher, bool gas, doub
   e.grundpreis = grund;
   e.abschlag = readDouble(s, Energiedatensatz::Abschlag);
   e.guthaben = readDouble(s, Energiedatensatz::Guthaben);
+  e.preis_gespeichert = e.preis;
+  e.guthaben_gespeichert = e.guthaben;
+  e.bemerkung = readText(s, Energiedatensatz::Bemerkung);
   if (p > 0) {
+    e.mwst_betrag = e.gessumme / 100 * p;
     e.gessumme = erhoehen(e.gessumme, p);
     e.grundpreis = erhoehen(e.grundpreis, p);
     e.abschlag = erhoehen(e.abschlag, p);

@@ -57,6 +57,11 @@ struct Energiezeile {
   double abschlag = 0;
   double guthaben = 0;
   double diff = 0;  // advance − total + credit
+  // As stored, for the self-configured report, which prints them unraised.
+  double preis_gespeichert = 0;
+  double guthaben_gespeichert = 0;
+  double mwst_betrag = 0;  // the VAT on consumption × price + base price
+  QString bemerkung;
 };
 
 struct Energieberechnung {

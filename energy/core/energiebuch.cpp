@@ -222,7 +222,8 @@ Energiesatzstatus Energiesatz_schreiben(const Energiedatensatz& satz, qint64 p, 
   const RecordFile buch(pfad, Energiedatensatz::Size);
   if (!buch.exists()) return Energiesatzstatus::Buch_fehlt;
   if (!buch.insert(p >= n ? n : p, satz)) return Energiesatzstatus::Dateifehler;
-  Statustext_zeigen(QStringLiteral("Datensatz erfolgreich gespeichert."));
+  // Red when later months had to move to make room.
+  Statustext_zeigen(QStringLiteral("Datensatz erfolgreich gespeichert."), p < n);
   return Energiesatzstatus::Erledigt;
 }
 

@@ -19,32 +19,46 @@
 
 Auswertungswahl Auswahlbericht;
 
-namespace {
+// Nothing is drawn below the bottom margin: a row, a band or a footer line
+// that would end there goes to a new page.
+int Auswahl_Unterkante() { return Seite::PageHeight - Seite::MarginBottom; }
 
-[[maybe_unused]] const bool kZurueckgesetzt = Zuruecksetzen_anmelden([] { Auswahlbericht = Auswertungswahl(); });
-
-const QColor kBandfarbe(233, 231, 224);
-// Nothing is drawn below the bottom margin: a row, the total band or a
-// footer line that would end there goes to a new page.
-constexpr int kUnterkante = Seite::PageHeight - Seite::MarginBottom;
-
-Druckeintrag eintrag(bool alle) { return Druckeintrag_von(alle ? Druck_Auswahl_Objekt : Druck_Auswahl_Konto); }
-
-// The columns of the layout read last, with the running x of the rows.
-std::vector<Auswahlspalte> g_spalten;
-
-// Draws one text per column at Druck_Y, each column's step taken before it.
-void Spalten_ausgeben(const Druckeintrag& e, const QStringList& texte) {
+void Auswahlspalten_ausgeben(const Druckeintrag& e, const std::vector<Auswahlspalte>& spalten,
+                             const QStringList& texte) {
   const int l = e.Linker_Rand;
   Druck_X = Seite::MarginLeft - 90 + l;
-  for (size_t k = 0; k < g_spalten.size(); ++k) {
-    const Auswahlspalte& s = g_spalten[k];
+  for (size_t k = 0; k < spalten.size(); ++k) {
+    const Auswahlspalte& s = spalten[k];
     Textausrichtung(s.ausrichtung);
     Druck_X += l + s.schritt;
     const QString& text = texte.at(qsizetype(k));
     if (!text.isEmpty()) Text_ausgeben(Druck_X, Druck_Y, text);
   }
 }
+
+void Auswahl_Fusszeilen_ausgeben(const Druckeintrag& e, const std::function<void(int hoehe)>& passend) {
+  // The footer, or the line that it is missing, where the footer stands.
+  const Fusszeilendruck fuss = Fusszeilen_zum_Drucken();
+  Stiftbreite(e.Linienstaerke);
+  for (const QString& zeile : fuss.zeilen) {
+    passend(Zeilenhoehe);
+    Text_ausgeben(Seite::MarginLeft - 90 + 2 * e.Linker_Rand, Druck_Y, zeile);
+    Druck_Y += Zeilenhoehe + e.Zeilenabstand;
+  }
+}
+
+namespace {
+
+[[maybe_unused]] const bool kZurueckgesetzt = Zuruecksetzen_anmelden([] { Auswahlbericht = Auswertungswahl(); });
+
+const QColor kBandfarbe(233, 231, 224);
+
+Druckeintrag eintrag(bool alle) { return Druckeintrag_von(alle ? Druck_Auswahl_Objekt : Druck_Auswahl_Konto); }
+
+// The columns of the layout read last, with the running x of the rows.
+std::vector<Auswahlspalte> g_spalten;
+
+void Spalten_ausgeben(const Druckeintrag& e, const QStringList& texte) { Auswahlspalten_ausgeben(e, g_spalten, texte); }
 
 }  // namespace
 
@@ -122,7 +136,7 @@ void TForm14::auswahl_berechnen(bool alle) {
   // Whatever ends below the bottom margin starts a page of its own, so no
   // row, total or footer line falls off the paper.
   const auto passend = [&](int hoehe) {
-    if (Druck_Y + hoehe > kUnterkante) umbruch();
+    if (Druck_Y + hoehe > Auswahl_Unterkante()) umbruch();
   };
 
   // The bookings and their total are the evaluation's for the report's
@@ -159,14 +173,7 @@ void TForm14::auswahl_berechnen(bool alle) {
     Schrift_setzen(e.Schriftart, e.Zeichengroesse, false);
     Textausrichtung(Ausrichtung_Links);
 
-    // The footer, or the line that it is missing, where the footer stands.
-    const Fusszeilendruck fuss = Fusszeilen_zum_Drucken();
-    Stiftbreite(e.Linienstaerke);
-    for (const QString& zeile : fuss.zeilen) {
-      passend(Zeilenhoehe);
-      Text_ausgeben(Seite::MarginLeft - 90 + 2 * l, Druck_Y, zeile);
-      Druck_Y += Zeilenhoehe + e.Zeilenabstand;
-    }
+    Auswahl_Fusszeilen_ausgeben(e, passend);
   }
   NicePreview1->EndPage();
   Textausrichtung(Ausrichtung_Links);

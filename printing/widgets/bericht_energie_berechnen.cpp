@@ -35,21 +35,7 @@ QString Einheit(const QString& art) {
 
 }  // namespace
 
-void TForm14::kopf_zeile_energie_berechnen() {
-  const Druckeintrag e = Druckeintrag_von(Druck_Energieberechnung);
-  const int lr = e.Linker_Rand;
-  const int ml = Seite::MarginLeft;
-  Druckdatum = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
-  Stiftbreite(e.Linienstaerke);
-  Textausrichtung(0);
-  Pinselfarbe(Qt::white);
-
-  Schrift_setzen(e.Schriftart, e.Zeichengroesse + 3, false);
-  Zeilenhoehe = Texthoehe(kTitel);
-  Text_ausgeben((Seite::PageWidth - Textbreite(kTitel)) / 2, Seite::MarginTop - 71, kTitel);
-  ++Seitennummer;
-  Schrift_setzen(e.Schriftart, e.Zeichengroesse, false);
-
+Energiezeitraumtexte Energiezeitraum_Kopftexte() {
   QString monat, jahr;
   const QString bis = QStringLiteral(" bis ");
   switch (Zeitraumart) {
@@ -66,6 +52,25 @@ void TForm14::kopf_zeile_energie_berechnen() {
       break;
     default: break;
   }
+  return {monat, jahr};
+}
+
+void TForm14::kopf_zeile_energie_berechnen() {
+  const Druckeintrag e = Druckeintrag_von(Druck_Energieberechnung);
+  const int lr = e.Linker_Rand;
+  const int ml = Seite::MarginLeft;
+  Druckdatum = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+  Stiftbreite(e.Linienstaerke);
+  Textausrichtung(0);
+  Pinselfarbe(Qt::white);
+
+  Schrift_setzen(e.Schriftart, e.Zeichengroesse + 3, false);
+  Zeilenhoehe = Texthoehe(kTitel);
+  Text_ausgeben((Seite::PageWidth - Textbreite(kTitel)) / 2, Seite::MarginTop - 71, kTitel);
+  ++Seitennummer;
+  Schrift_setzen(e.Schriftart, e.Zeichengroesse, false);
+
+  const auto [monat, jahr] = Energiezeitraum_Kopftexte();
   const QString d = QStringLiteral(": ");
   Text_ausgeben(lr + 2, 40, QStringLiteral("Erstellt am"));
   Text_ausgeben(lr + 120, 40, d + Datumtext);

@@ -165,6 +165,11 @@ class TForm14 : public QDialog {
   // "Gesamt berechnen".
   void drucken_gesamtberechnen();
   void kopf_zeile_gesamtberechnen();
+  // The same calculation in the columns of "Hausenergie_druck.ald", with
+  // the VAT amount, the price and credit as stored, the sums, the payment
+  // line and the footer.
+  void auswahl_drucken_energie_berechnen();
+  void auswahl_kopf_zeile_energie_berechnen();
   // The energy book listing "Gesamtübersicht" of the book Energiedateiname
   // (drawn by the energy book, which owns its records).
   void Drucken();
@@ -198,6 +203,13 @@ extern qint32 Zeilen_auf_Seite;
 extern qint32 Zeilennummer;
 extern qint32 Seitennummer;
 extern QString Druckdatum;
+
+// The month and year texts of an energy report's header for the period
+// the period dialog left (empty for a kind it cannot set).
+struct Energiezeitraumtexte {
+  QString monat, jahr;
+};
+Energiezeitraumtexte Energiezeitraum_Kopftexte();
 
 // Drawing on Seitenleinwand in page units.
 // Font in points, converted to page units at 96 to the inch so that the

@@ -24,6 +24,13 @@ struct Diagrammbild {
   QString Achsentitel;  // of the value axis
   QString Einheit;      // after every value ("€"); empty: none
   std::vector<Diagrammpunkt> Punkte;
+  // A second series beside the first (vertical bars or a line only), in
+  // the negative colour; its labels are those of the first series.
+  std::vector<Diagrammpunkt> Punkte2;
+  // The value labels of the points as their chart formats them, one per
+  // point of Punkte and Punkte2; without them Diagrammzahl with two decimals.
+  std::vector<QString> Werttexte;
+  std::vector<QString> Werttexte2;
 };
 
 // A value as the chart writes it: German decimal comma, no thousands

@@ -37,7 +37,8 @@ void Befehl_Stammdaten_Wohnung() { rufen(g_dienste.Stammdaten_Wohnung); }
 void Befehl_Energie_Stammdaten() { rufen(g_dienste.Energie_Stammdaten); }
 void Objektuebersicht_auffrischen() { rufen(g_dienste.Objektuebersicht); }
 
-void Statustext_zeigen(const QString& text) {
+void Statustext_zeigen(const QString& text, bool rot) {
+  if (rot && g_dienste.Statustext_rot) return g_dienste.Statustext_rot(text);
   rufen(g_dienste.Statustext, text);
   if (QCoreApplication::instance()) QCoreApplication::processEvents();
 }

@@ -41,6 +41,8 @@ struct Hauptfenster_Dienste {
   std::function<void()> Objektuebersicht{};
   // The main window itself: the parent of the windows a dialog creates.
   QWidget* Fenster = nullptr;
+  // Status panel 0 in red: the text says more happened than the user did.
+  std::function<void(const QString&)> Statustext_rot{};
 };
 void Hauptfenster_Dienste_setzen(Hauptfenster_Dienste dienste);
 // The services installed now (a test changes one of them).
@@ -55,7 +57,8 @@ void Datenbild_wieder_zeigen();
 // The data screen away (and the title labels with `titel_ausblenden`).
 void Befehl_vorbereiten(bool titel_ausblenden = false);
 // Shows a text in panel 0 of the status bar and lets it paint once.
-void Statustext_zeigen(const QString& text);
+// With `rot` the text stands in red (where the main window can).
+void Statustext_zeigen(const QString& text, bool rot = false);
 // Opens the help at a context number.
 void Hilfe_aufrufen(int kontext);
 void Bildschirm_auffrischen();

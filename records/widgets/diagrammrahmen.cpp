@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QBarCategoryAxis>
+#include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QGraphicsLayout>
@@ -45,13 +46,14 @@ struct Skala {
 // zero, so that every point keeps its place.
 double gezeichnet(double wert) { return std::isnan(wert) ? 0.0 : std::clamp(wert, -1e300, 1e300); }
 
-Skala skala(const std::vector<Diagrammpunkt>& punkte) {
+Skala skala(const std::vector<Diagrammpunkt>& punkte, const std::vector<Diagrammpunkt>& punkte2) {
   double lo = 0;
   double hi = 0;
-  for (const Diagrammpunkt& p : punkte) {
-    lo = std::min(lo, gezeichnet(p.Wert));
-    hi = std::max(hi, gezeichnet(p.Wert));
-  }
+  for (const auto* reihe : {&punkte, &punkte2})
+    for (const Diagrammpunkt& p : *reihe) {
+      lo = std::min(lo, gezeichnet(p.Wert));
+      hi = std::max(hi, gezeichnet(p.Wert));
+    }
   if (hi - lo <= 0) hi = lo + 1;
   const double roh = (hi - lo) / 5;
   const double zehner = std::pow(10.0, std::floor(std::log10(roh)));
@@ -70,6 +72,11 @@ Skala skala(const std::vector<Diagrammpunkt>& punkte) {
 
 QString werttext(double wert, int stellen, const QString& einheit) {
   return einheit.isEmpty() ? Diagrammzahl(wert, stellen) : Diagrammzahl(wert, stellen) + QLatin1Char(' ') + einheit;
+}
+
+QString punkttext(const Diagrammpunkt& p, const std::vector<QString>& texte, size_t i, const QString& einheit) {
+  if (i >= texte.size()) return werttext(p.Wert, 2, einheit);
+  return einheit.isEmpty() ? texte[i] : texte[i] + QLatin1Char(' ') + einheit;
 }
 
 QCategoryAxis* wertachse(const Skala& s, const QString& einheit) {
@@ -117,6 +124,13 @@ Diagrammzeichnung::Diagrammzeichnung() {
   Series3->setObjectName(QStringLiteral("Series3"));
   // The small square at every point of the line, in its sign's colour.
   marken_ = new QScatterSeries(this);
+  Series4 = new QLineSeries(this);
+  Series4->setObjectName(QStringLiteral("Series4"));
+  marken2_ = new QScatterSeries(this);
+  Doppelbalken = new QBarSeries(this);
+  Doppelbalken->setObjectName(QStringLiteral("Doppelbalken"));
+  Doppelbalken->append(new QBarSet(QStringLiteral("erste")));
+  Doppelbalken->append(new QBarSet(QStringLiteral("zweite")));
   for (QAbstractBarSeries* reihe :
        {static_cast<QAbstractBarSeries*>(Series1), static_cast<QAbstractBarSeries*>(Series2)}) {
     reihe->append(new QBarSet(QStringLiteral("positiv")));
@@ -134,12 +148,17 @@ void Diagrammzeichnung::Zeichnen(const Diagrammbild& bild, const Diagrammaussehe
   }
   for (QAbstractSeries* reihe : series()) removeSeries(reihe);
   for (QAbstractBarSeries* reihe :
-       {static_cast<QAbstractBarSeries*>(Series1), static_cast<QAbstractBarSeries*>(Series2)})
+       {static_cast<QAbstractBarSeries*>(Series1), static_cast<QAbstractBarSeries*>(Series2),
+        static_cast<QAbstractBarSeries*>(Doppelbalken)})
     for (QBarSet* satz : reihe->barSets()) satz->remove(0, satz->count());
   Series3->clear();
+  Series4->clear();
   marken_->clear();
+  marken2_->clear();
   qDeleteAll(werte_);
   werte_.clear();
+  qDeleteAll(werte2_);
+  werte2_.clear();
 
   QLinearGradient verlauf(0, 0, 0, 1);
   verlauf.setCoordinateMode(QGradient::ObjectMode);
@@ -161,7 +180,9 @@ void Diagrammzeichnung::Zeichnen(const Diagrammbild& bild, const Diagrammaussehe
 
   QStringList kategorien;
   for (const Diagrammpunkt& p : bild.Punkte) kategorien << p.Beschriftung;
-  const Skala s = skala(bild.Punkte);
+  const Skala s = skala(bild.Punkte, bild.Punkte2);
+  // A second series only beside vertical bars or a line.
+  const bool zweite = !bild.Punkte2.empty() && bild.Form != Diagrammform::Balken_waagrecht;
   QCategoryAxis* werte = wertachse(s, bild.Einheit);
 
   QAbstractAxis* kategorieachse = nullptr;
@@ -202,6 +223,33 @@ void Diagrammzeichnung::Zeichnen(const Diagrammbild& bild, const Diagrammaussehe
       marken_->setPointConfiguration(i, QXYSeries::PointConfiguration::Color,
                                      bild.Punkte[size_t(i)].Negativ ? a.Negativ : a.Positiv);
     }
+    if (zweite) {
+      QPen stift2(a.Negativ.darker(130));
+      stift2.setWidth(2);
+      Series4->setPen(stift2);
+      marken2_->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+      marken2_->setMarkerSize(9);
+      marken2_->setBorderColor(a.Negativ.darker(160));
+      for (int i = 0; i < int(bild.Punkte2.size()); ++i) {
+        Series4->append(i, gezeichnet(bild.Punkte2[size_t(i)].Wert));
+        marken2_->append(i, gezeichnet(bild.Punkte2[size_t(i)].Wert));
+        marken2_->setPointConfiguration(i, QXYSeries::PointConfiguration::Color,
+                                        bild.Punkte2[size_t(i)].Negativ ? a.Negativ : a.Positiv);
+      }
+    }
+  } else if (zweite) {
+    // Two series side by side, each in its fixed colour.
+    reihe_ = Doppelbalken;
+    QBarSet* erste = Doppelbalken->barSets().at(0);
+    QBarSet* zweite_reihe = Doppelbalken->barSets().at(1);
+    for (const Diagrammpunkt& p : bild.Punkte) erste->append(gezeichnet(p.Wert));
+    for (size_t i = 0; i < bild.Punkte.size(); ++i)
+      zweite_reihe->append(i < bild.Punkte2.size() ? gezeichnet(bild.Punkte2[i].Wert) : 0.0);
+    erste->setBrush(a.Positiv);
+    erste->setBorderColor(a.Positiv.darker(140));
+    zweite_reihe->setBrush(a.Negativ);
+    zweite_reihe->setBorderColor(a.Negativ.darker(140));
+    Doppelbalken->setBarWidth(0.7);
   } else {
     QAbstractBarSeries* reihe = waagrecht ? static_cast<QAbstractBarSeries*>(Series1) : Series2;
     reihe_ = reihe;
@@ -238,15 +286,26 @@ void Diagrammzeichnung::Zeichnen(const Diagrammbild& bild, const Diagrammaussehe
     addSeries(marken_);
     marken_->attachAxis(unten);
     marken_->attachAxis(links);
+    if (zweite)
+      for (QAbstractSeries* r : {static_cast<QAbstractSeries*>(Series4), static_cast<QAbstractSeries*>(marken2_)}) {
+        addSeries(r);
+        r->attachAxis(unten);
+        r->attachAxis(links);
+      }
   }
 
-  for (const Diagrammpunkt& p : bild.Punkte) {
-    auto* t = new QGraphicsSimpleTextItem(werttext(p.Wert, 2, bild.Einheit), this);
-    t->setFont(a.Achsenschrift);
-    t->setBrush(a.Titelfarbe);
-    t->setZValue(10);
-    werte_ << t;
-  }
+  const auto beschriften = [&](const std::vector<Diagrammpunkt>& punkte, const std::vector<QString>& formatiert,
+                               QList<QGraphicsSimpleTextItem*>& texte) {
+    for (size_t i = 0; i < punkte.size(); ++i) {
+      auto* t = new QGraphicsSimpleTextItem(punkttext(punkte[i], formatiert, i, bild.Einheit), this);
+      t->setFont(a.Achsenschrift);
+      t->setBrush(a.Titelfarbe);
+      t->setZValue(10);
+      texte << t;
+    }
+  };
+  beschriften(bild.Punkte, bild.Werttexte, werte_);
+  if (zweite) beschriften(bild.Punkte2, bild.Werttexte2, werte2_);
   Beschriftungen_legen();
 }
 
@@ -256,15 +315,22 @@ void Diagrammzeichnung::Beschriftungen_legen() {
   fuss_->setPos(r.center().x() - f.width() / 2, r.bottom() - f.height() - 6);
   if (!reihe_) return;
   const bool waagrecht = bild_.Form == Diagrammform::Balken_waagrecht;
-  for (int i = 0; i < werte_.size() && i < int(bild_.Punkte.size()); ++i) {
-    const double w = gezeichnet(bild_.Punkte[size_t(i)].Wert);
-    const QPointF p = mapToPosition(waagrecht ? QPointF(w, i) : QPointF(i, w), reihe_);
-    const QRectF b = werte_[i]->boundingRect();
-    if (waagrecht)
-      werte_[i]->setPos(w < 0 ? p.x() - b.width() - 4 : p.x() + 4, p.y() - b.height() / 2);
-    else
-      werte_[i]->setPos(p.x() - b.width() / 2, w < 0 ? p.y() + 3 : p.y() - b.height() - 3);
-  }
+  // Side by side bars stand a quarter of their group's width off the middle.
+  const double versatz = reihe_ == Doppelbalken ? Doppelbalken->barWidth() / 4 : 0.0;
+  const auto legen = [&](const std::vector<Diagrammpunkt>& punkte, const QList<QGraphicsSimpleTextItem*>& texte,
+                         double verschoben) {
+    for (int i = 0; i < texte.size() && i < int(punkte.size()); ++i) {
+      const double w = gezeichnet(punkte[size_t(i)].Wert);
+      const QPointF p = mapToPosition(waagrecht ? QPointF(w, i) : QPointF(i + verschoben, w), reihe_);
+      const QRectF b = texte[i]->boundingRect();
+      if (waagrecht)
+        texte[i]->setPos(w < 0 ? p.x() - b.width() - 4 : p.x() + 4, p.y() - b.height() / 2);
+      else
+        texte[i]->setPos(p.x() - b.width() / 2, w < 0 ? p.y() + 3 : p.y() - b.height() - 3);
+    }
+  };
+  legen(bild_.Punkte, werte_, -versatz);
+  legen(bild_.Punkte2, werte2_, versatz);
 }
 
 QString Diagrammzeichnung::Fusszeile() const { return fuss_->text(); }
@@ -272,6 +338,7 @@ QString Diagrammzeichnung::Fusszeile() const { return fuss_->text(); }
 QStringList Diagrammzeichnung::Wertetexte() const {
   QStringList t;
   for (const QGraphicsSimpleTextItem* w : werte_) t << w->text();
+  for (const QGraphicsSimpleTextItem* w : werte2_) t << w->text();
   return t;
 }
 

@@ -11,6 +11,7 @@
 
 #include "records/core/diagrammbild.h"
 
+class QBarSeries;
 class QBarSet;
 class QGraphicsSimpleTextItem;
 class QHorizontalStackedBarSeries;
@@ -53,6 +54,10 @@ class Diagrammzeichnung : public QChart {
   QHorizontalStackedBarSeries* Series1 = nullptr;
   QStackedBarSeries* Series2 = nullptr;
   QLineSeries* Series3 = nullptr;
+  // The second series of a chart of two (Diagrammbild::Punkte2): a line
+  // beside Series3, or Doppelbalken holding both sets of vertical bars.
+  QLineSeries* Series4 = nullptr;
+  QBarSeries* Doppelbalken = nullptr;
   // The series that shows the points; none before Zeichnen.
   QAbstractSeries* Reihe() const { return reihe_; }
   // Points drawn in the series shown.
@@ -66,10 +71,12 @@ class Diagrammzeichnung : public QChart {
 
   QAbstractSeries* reihe_ = nullptr;
   QScatterSeries* marken_ = nullptr;
+  QScatterSeries* marken2_ = nullptr;
   int punkte_ = 0;
   Diagrammbild bild_;
   QGraphicsSimpleTextItem* fuss_ = nullptr;
   QList<QGraphicsSimpleTextItem*> werte_;
+  QList<QGraphicsSimpleTextItem*> werte2_;
 };
 
 // The view of one chart on screen.

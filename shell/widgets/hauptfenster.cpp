@@ -232,6 +232,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
             datenbildschirm_objekte();
           },
       .Fenster = this,
+      .Statustext_rot = [this](const QString& t) { Statustext(t, true); },
   });
   // "Ja" to the no-house question: the house chooser, or in a folder
   // without houses, where it would list nothing, the new-house dialog.
@@ -606,8 +607,8 @@ void TForm1::Titel_setzen() {
   Kodiertext = gemerkt;
   StatusBar1_Panels[1]->setText(hinweise.join(QStringLiteral("     ")) + QStringLiteral("  "));
 
-  StatusBar1_Panels[0]->setText(QStringLiteral("  Aktives Objekt:  ") + AktivesObjekt + QStringLiteral(" >>> ") +
-                                Beschriftungen.slot(1) + QStringLiteral(": ") + AktiveWohnung);
+  Statustext(QStringLiteral("  Aktives Objekt:  ") + AktivesObjekt + QStringLiteral(" >>> ") + Beschriftungen.slot(1) +
+             QStringLiteral(": ") + AktiveWohnung);
 
   Panel2->hide();
   switch (Optionen.int32(Optionssatz::Datenbild_aus)) {
@@ -638,7 +639,10 @@ void TForm1::Titel_setzen() {
   if (bearbeiten) bearbeiten->Aktiv_gewechselt();
 }
 
-void TForm1::Statustext(const QString& text) { StatusBar1_Panels[0]->setText(text); }
+void TForm1::Statustext(const QString& text, bool rot) {
+  StatusBar1_Panels[0]->setStyleSheet(rot ? QStringLiteral("color: rgb(255, 0, 0);") : QString());
+  StatusBar1_Panels[0]->setText(text);
+}
 
 void TForm1::Datenbild_setzen() { Panel2->Datenbild_setzen(); }
 void TForm1::datenbildschirm_objekte() { Panel2->datenbildschirm_objekte(); }

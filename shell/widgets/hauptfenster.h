@@ -79,7 +79,8 @@ class TForm1 : public QMainWindow {
   // The panels in the colours of the colour record, or in the visual
   // style's own when a named style is active.
   void Farben_setzen();
-  void Statustext(const QString& text);
+  // Status panel 0; with `rot` in red until the next text.
+  void Statustext(const QString& text, bool rot = false);
   void Datenbild_setzen();
   // Two views of the data screen that other windows refresh directly.
   void datenbildschirm_objekte();

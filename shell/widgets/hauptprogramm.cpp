@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "energy/core/energiebuch.h"
+#include "energy/widgets/diagrammart_dialog.h"
 #include "energy/widgets/energie_aendern.h"
 #include "energy/widgets/energie_auswahl.h"
 #include "energy/widgets/energie_berechnen.h"
@@ -18,6 +19,7 @@
 #include "energy/widgets/energie_uebernahme.h"
 #include "energy/widgets/energieansicht_anzeige.h"
 #include "energy/widgets/energiebuch_anlegen.h"
+#include "energy/widgets/energiediagramm_auswahl.h"
 #include "energy/widgets/energieliste.h"
 #include "platform/core/files.h"
 #include "platform/widgets/messages.h"
@@ -144,6 +146,7 @@ int Hauptprogramm(QApplication& app, const QString& datenordner, bool hauptschle
   auswertungen.Auswahl_Wohnung_drucken = [](const Auswertungswahl& wahl) { Auswahl_drucken(wahl, false); };
   auswertungen.Auswahl_Objekt_drucken = [](const Auswertungswahl& wahl) { Auswahl_drucken(wahl, true); };
   Auswertungsfenster_setzen(auswertungen);
+  Auswahl_Energiedruck = [] { Auswahl_Energie_drucken(); };
   TAnlegen objektanlage(&hauptfenster);
   TE_Anlegen energiebuchanlage(&hauptfenster);
   TE_stamm energiestammdaten(&hauptfenster);
@@ -151,6 +154,8 @@ int Hauptprogramm(QApplication& app, const QString& datenordner, bool hauptschle
   Te_aendern energieaenderung(&hauptfenster);
   TE_ausw energiezeitraum(&hauptfenster);
   TE_berech energieberechnung(&hauptfenster);
+  TE_Dia_ausw energiediagrammwahl(&hauptfenster);
+  TE_Diagr_art diagrammart(&hauptfenster);
   // The data screen's energy view shows the active flat's book per year; a
   // double click computes the year clicked.
   Energieansicht_setzen({.fuellen = [](TFilterGrid& grid) { datenbildschirm_energie(grid); },

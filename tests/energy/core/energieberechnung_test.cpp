@@ -175,6 +175,11 @@ TEST_F(EnergieberechnungTest, WorkedCasesOfTheFormulas) {
   EXPECT_NEAR(b.zeilen[0].gessumme, 47.60, 1e-9);
   EXPECT_NEAR(b.zeilen[0].abschlag, 59.50, 1e-9);
   EXPECT_NEAR(b.zeilen[0].diff, 11.90, 1e-9);
+  // What the self-configured report prints beside them: the VAT amount,
+  // price and credit as stored.
+  EXPECT_NEAR(b.zeilen[0].mwst_betrag, 7.60, 1e-9);
+  EXPECT_DOUBLE_EQ(b.zeilen[0].preis_gespeichert, 0.30);
+  EXPECT_DOUBLE_EQ(b.zeilen[0].guthaben_gespeichert, 0.0);
   const QString eur = QStringLiteral("€");
   EXPECT_EQ(Energiezelle(b, 0, 5, eur), QStringLiteral("0,3570 €"));
   EXPECT_EQ(Energiezelle(b, 0, 11, eur), QStringLiteral("11,90 €  "));
@@ -191,6 +196,7 @@ TEST_F(EnergieberechnungTest, WorkedCasesOfTheFormulas) {
   ASSERT_EQ(b.zeilen.size(), 1);
   EXPECT_DOUBLE_EQ(b.zeilen[0].gessumme, 40.0);
   EXPECT_DOUBLE_EQ(b.zeilen[0].diff, 10.0);
+  EXPECT_DOUBLE_EQ(b.zeilen[0].mwst_betrag, 0.0);
 
   b = Energie_berechnen(path(u"a.Geg"_s), {3, 2022, 0, 0, 0, u"Gas"_s}, u"Gas"_s, EnergieStammsatz::Vorgabe());
   ASSERT_EQ(b.zeilen.size(), 1);

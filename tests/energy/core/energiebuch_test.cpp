@@ -53,7 +53,9 @@ class EnergiebuchTest : public DataFolderTest {
     writeFile(QStringLiteral("Haus Sonnenweg.kvd"), {});
     for (const char* w : {"EG links", "OG", "DG"})
       writeFile(QStringLiteral("Haus Sonnenweg_%1.Bew").arg(QLatin1String(w)), QByteArray(4096, '\0'));
-    Hauptfenster_Dienste_setzen({.Statustext = [this](const QString& t) { status_ << t; }});
+    Hauptfenster_Dienste_setzen(
+        {.Statustext = [this](const QString& t) { status_ << t; },
+         .Statustext_rot = [this](const QString& t) { status_ << QStringLiteral("rot: ") + t; }});
   }
   void buch(const QString& endung = QStringLiteral(".Seg")) {
     Energieendung = endung;
@@ -127,7 +129,8 @@ TEST_F(EnergiebuchTest, TwelveMonthsOfEachKindLandInMonthOrder) {
     EXPECT_EQ(Folgemonat, 1);
     EXPECT_EQ(Folgejahr, 2025);
   }
-  EXPECT_EQ(status_.last(), QStringLiteral("Datensatz erfolgreich gespeichert."));
+  // August, the last one entered, moved September to December back.
+  EXPECT_EQ(status_.last(), QStringLiteral("rot: Datensatz erfolgreich gespeichert."));
 }
 
 TEST_F(EnergiebuchTest, InsertPlacesByYearAndMonth) {
@@ -164,6 +167,11 @@ TEST_F(EnergiebuchTest, InsertPlacesByYearAndMonth) {
     QStringList erwartet;
     for (const char* d : f.danach) erwartet << QString::fromUtf8(d);
     EXPECT_EQ(monate(), erwartet);
+    // The status line turns red when later months moved to make room.
+    const bool verschoben =
+        erwartet.last() != QString::fromUtf8(f.neu.monat) + QLatin1Char(' ') + QString::number(f.neu.jahr);
+    EXPECT_EQ(status_.last(), (verschoben ? QStringLiteral("rot: ") : QString()) +
+                                  QStringLiteral("Datensatz erfolgreich gespeichert."));
   }
 }
 

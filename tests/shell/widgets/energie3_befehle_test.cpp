@@ -9,6 +9,7 @@
 #include "energy/core/energieberechnung.h"
 #include "energy/widgets/energie_auswahl.h"
 #include "energy/widgets/energie_berechnen.h"
+#include "printing/widgets/bericht_auswahl.h"
 #include "printing/widgets/berichtsfenster.h"
 #include "records/core/datenhaltung.h"
 #include "records/core/hauptfenster_dienste.h"
@@ -17,6 +18,7 @@
 #include "shell/widgets/hauptfenster.h"
 #include "tests/support/dialog_test.h"
 #include "tests/support/energiebuecher.h"
+#include "tests/support/pdf_text.h"
 
 namespace {
 
@@ -118,6 +120,34 @@ TEST_F(EnergyCalculationCommandTest, PrintOpensTheReportAndTheHookTakesTheSelfCo
   EXPECT_EQ(gerufen, 1);
   EXPECT_EQ(Zeitraumart, 4);
   EXPECT_FALSE(berech_->isVisible());
+}
+
+TEST_F(EnergyCalculationCommandTest, TheSelfConfiguredPrintShowsTheReportOfTheChosenPeriod) {
+  // As the program installs it.
+  Auswahl_Energiedruck = [] { Auswahl_Energie_drucken(); };
+  Im_Dialog(*auswahl_, [&] {
+    auswahl_->ComboBox1->setCurrentIndex(0);
+    auswahl_->ComboBox1Click();
+    auswahl_->CheckBox4->click();
+    auswahl_->Button1->click();
+  });
+  fenster_->AuswahlHausenergiedrucken1Click();
+  TForm14* bericht = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* b = qobject_cast<TForm14*>(w)) bericht = b;
+  ASSERT_TRUE(bericht);
+  EXPECT_TRUE(bericht->isVisible());
+  EXPECT_FALSE(bericht->isModal());
+  EXPECT_EQ(bericht->windowTitle(), u"Auswahl Hausenergie berechnen"_s);
+  ASSERT_EQ(bericht->NicePreview1->PageCount(), 1);
+  const QString datei = path(u"auswahl.pdf"_s);
+  ASSERT_TRUE(bericht->Pdf_schreiben(datei));
+  const QString text = Pdftext(datei);
+  EXPECT_TRUE(text.contains(u"Haus Sonnenweg_EG links.Seg"_s));
+  EXPECT_TRUE(text.contains(u"Dezember"_s));
+  EXPECT_TRUE(text.contains(u"Summen"_s));
+  EXPECT_TRUE(text.contains(u"Zahlbar Gesamt"_s));
+  EXPECT_TRUE(answerer_.shown.isEmpty());
 }
 
 TEST_F(EnergyCalculationCommandTest, AFlatWithoutBooksOpensNothing) {

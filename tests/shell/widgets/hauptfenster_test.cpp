@@ -498,6 +498,21 @@ TEST_F(MainWindowTest, NoHouseQuestionOnlyOnceTheDialogsExist) {
 
 // --- help --------------------------------------------------------------------------------------------
 
+// A red notice stays red until the next text; the title refresh writes the
+// active house in the normal colour again.
+TEST_F(MainWindowTest, TheStatusLineTurnsRedForANoticeAndBackForTheNextText) {
+  TForm1& w = fenster();
+  QLabel* panel = w.StatusBar1_Panels[0];
+  Statustext_zeigen(QStringLiteral("Datensatz erfolgreich gespeichert."), true);
+  EXPECT_EQ(panel->text(), QStringLiteral("Datensatz erfolgreich gespeichert."));
+  EXPECT_TRUE(panel->styleSheet().contains(QStringLiteral("255, 0, 0")));
+  w.Titel_setzen();
+  EXPECT_TRUE(panel->text().contains(QStringLiteral("Aktives Objekt")));
+  EXPECT_TRUE(panel->styleSheet().isEmpty());
+  Statustext_zeigen(QStringLiteral("gespeichert"));
+  EXPECT_TRUE(panel->styleSheet().isEmpty());
+}
+
 TEST_F(MainWindowTest, HelpOpensTheShippedHelpAtTheMenusContexts) {
   const QString hilfe = path(QStringLiteral("Domivo-Hilfe.chm"));
 
