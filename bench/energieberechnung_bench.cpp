@@ -1,6 +1,7 @@
 // The monthly energy calculation of a book of 1,200 records (100 years of
-// months) over its whole span, and the data screen's energy view of the
-// same book. Aim: under 50 ms each; both read the book once. Every
+// months) over its whole span, the data screen's energy view, the yearly
+// totals and the all-years comparison of the same book. Aim: under 50 ms
+// each; every one reads the book once. Every
 // iteration is timed by hand around the call alone (UseManualTime).
 // These are figures to read; nothing is checked against them.
 
@@ -12,6 +13,7 @@
 
 #include "energy/core/energieansicht.h"
 #include "energy/core/energieberechnung.h"
+#include "energy/core/energiegesamt.h"
 
 namespace {
 
@@ -73,6 +75,34 @@ void BM_Energieansicht(benchmark::State& state) {
   state.counters["aim_ms"] = kZielMs;
 }
 
+void BM_Jahressummen(benchmark::State& state) {
+  for (auto _ : state) {
+    const auto start = Uhr::now();
+    const Energiegesamt g = Energie_gesamt_berechnen(buchdatei(), QStringLiteral("Strom"), stamm());
+    QString zellen;
+    for (int r = 0; r <= g.jahre.size(); ++r)
+      for (int c = 0; c < kGesamtspalten; ++c) zellen = Gesamtzelle(g, r, c, QStringLiteral("€"));
+    benchmark::DoNotOptimize(zellen.data());
+    if (g.jahre.size() != kSaetze / 12) state.SkipWithError("years missing");
+    state.SetIterationTime(sekundenSeit(start));
+  }
+  state.counters["aim_ms"] = kZielMs;
+}
+
+void BM_Jahresvergleich(benchmark::State& state) {
+  for (auto _ : state) {
+    const auto start = Uhr::now();
+    const Jahresvergleich v = Alle_Jahre_vergleichen(buchdatei(), QStringLiteral("Strom"), stamm());
+    QString zellen;
+    for (int r = 0; r < v.jahre.size(); ++r)
+      for (int c = 0; c < kVergleichsspalten; ++c) zellen = Vergleichszelle(v, r, c, QStringLiteral("€"));
+    benchmark::DoNotOptimize(zellen.data());
+    if (v.jahre.size() != kSaetze / 12) state.SkipWithError("years missing");
+    state.SetIterationTime(sekundenSeit(start));
+  }
+  state.counters["aim_ms"] = kZielMs;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -87,6 +117,8 @@ int main(int argc, char** argv) {
   };
   lauf("monthly_calculation_1200", BM_Monatsberechnung);
   lauf("energy_view_1200", BM_Energieansicht);
+  lauf("yearly_totals_1200", BM_Jahressummen);
+  lauf("all_years_comparison_1200", BM_Jahresvergleich);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

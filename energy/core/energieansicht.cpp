@@ -3,6 +3,7 @@
 #include <QMap>
 
 #include "energy/core/energieberechnung.h"
+#include "energy/core/energiegesamt.h"
 #include "platform/core/numbers.h"
 #include "platform/core/record_file.h"
 
@@ -45,37 +46,26 @@ Energieansicht Energieansicht_berechnen(const QString& pfad, const QString& ener
   // One walk over the book: the reading before a record is that of the
   // record before it in the file, whatever its year.
   QMap<qint32, Energiejahr> jahre;
-  std::optional<qint32> von, bis;
+  Jahresbereich bereich;
   double vorher = 0;
   for (qint64 i = 0; i < scan.count(); ++i) {
-    const char* s = scan.record(i);
-    const qint32 z_ganz = readInt32(s, Energiedatensatz::Zaehlerstand_ganz);
-    const qint32 a_ganz = readInt32(s, Energiedatensatz::Anfangszaehlerstand_ganz);
-    const double stand = z_ganz > 0 ? double(z_ganz) : readDouble(s, Energiedatensatz::Zaehlerstand);
-    const double anfang = a_ganz != 0 ? double(a_ganz) : readDouble(s, Energiedatensatz::Anfangszaehlerstand);
-    if (anfang != -1.0) vorher = anfang;
-    const qint32 jahr = readInt32(s, Energiedatensatz::Jahr);
-    if (jahr >= kJahr_min && jahr <= kJahr_max) {
-      von = von ? std::min(*von, jahr) : jahr;
-      bis = bis ? std::max(*bis, jahr) : jahr;
-      // A month without a reading adds nothing to its year.
-      if (stand > 0) {
-        Energiejahr& j = jahre[jahr];
-        const double c = stand - vorher;
-        const double v = gas ? c * readDouble(s, Energiedatensatz::Gasfaktor) : c;
-        ++j.monate;
-        j.verbrauch += v;
-        j.kosten += v * readDouble(s, Energiedatensatz::Preis) + readDouble(s, Energiedatensatz::Grundpreis);
-        j.abschlag += readDouble(s, Energiedatensatz::Abschlag);
-        j.guthaben += erhoehen(readDouble(s, Energiedatensatz::Guthaben), p);
-      }
+    // The monthly formula, unraised: the view raises its costs per year.
+    const Energiezeile e = Energiesatz_berechnen(scan.record(i), vorher, gas, 0);
+    bereich.nehmen(e.jahr);
+    // A month without a reading adds nothing to its year.
+    if (e.jahr >= kJahr_min && e.jahr <= kJahr_max && e.zaehlerstand > 0) {
+      Energiejahr& j = jahre[e.jahr];
+      ++j.monate;
+      j.verbrauch += e.verbrauch;
+      j.kosten += e.gessumme;
+      j.abschlag += e.abschlag;
+      j.guthaben += erhoehen(e.guthaben, p);
     }
-    vorher = stand;
   }
   // A book without records of a valid year shows the one row of year 0.
-  if (!von) von = bis = 0;
+  if (bereich.leer()) bereich.von = bereich.bis = 0;
   Energiejahr summe;
-  for (qint32 y = *von; y <= *bis; ++y) {
+  for (qint32 y = bereich.von; y <= bereich.bis; ++y) {
     Energiejahr j = jahre.value(y);
     j.jahr = y;
     j.kosten = erhoehen(j.kosten, p);

@@ -90,6 +90,44 @@ double Mehrwertsteuer_von(const QString& energieart, const EnergieStammsatz& sta
   return 0;
 }
 
+Energiezeile Energiesatz_berechnen(const char* s, double& vorher, bool gas, double p) {
+  const qint32 z_ganz = readInt32(s, Energiedatensatz::Zaehlerstand_ganz);
+  const qint32 a_ganz = readInt32(s, Energiedatensatz::Anfangszaehlerstand_ganz);
+  const double stand = z_ganz > 0 ? double(z_ganz) : readDouble(s, Energiedatensatz::Zaehlerstand);
+  const double anfang = a_ganz != 0 ? double(a_ganz) : readDouble(s, Energiedatensatz::Anfangszaehlerstand);
+  if (anfang != -1.0) vorher = anfang;
+  Energiezeile e;
+  e.jahr = readInt32(s, Energiedatensatz::Jahr);
+  e.monat = readText(s, Energiedatensatz::Monat);
+  e.art = readText(s, Energiedatensatz::Art);
+  e.zaehlerstand = stand;
+  const double roh = stand - vorher;
+  e.verbrauch = gas ? roh * readDouble(s, Energiedatensatz::Gasfaktor) : roh;
+  const double preis = readDouble(s, Energiedatensatz::Preis);
+  const double grund = readDouble(s, Energiedatensatz::Grundpreis);
+  e.zwsumme = e.verbrauch * preis;
+  e.gessumme = e.verbrauch * preis + grund;
+  e.preis = preis;
+  e.grundpreis = grund;
+  e.abschlag = readDouble(s, Energiedatensatz::Abschlag);
+  e.guthaben = readDouble(s, Energiedatensatz::Guthaben);
+  e.preis_gespeichert = e.preis;
+  e.guthaben_gespeichert = e.guthaben;
+  e.bemerkung = readText(s, Energiedatensatz::Bemerkung);
+  if (p > 0) {
+    e.mwst_betrag = e.gessumme / 100 * p;
+    e.gessumme = erhoehen(e.gessumme, p);
+    e.grundpreis = erhoehen(e.grundpreis, p);
+    e.abschlag = erhoehen(e.abschlag, p);
+    e.preis = erhoehen(e.preis, p);
+    e.guthaben = erhoehen(e.guthaben, p);
+    e.zwsumme = erhoehen(e.zwsumme, p);
+  }
+  e.diff = e.abschlag - e.gessumme + e.guthaben;
+  vorher = stand;
+  return e;
+}
+
 Energieberechnung Energie_berechnen(const QString& pfad, const Energiezeitraum& z, const QString& energieart,
                                     const EnergieStammsatz& stamm) {
   Energieberechnung b;
@@ -110,43 +148,9 @@ Energieberechnung Energie_berechnen(const QString& pfad, const Energiezeitraum& 
     const char* s = scan.record(i);
     const int m = Monatsnummer(readText(s, Energiedatensatz::Monat));
     if (m != 0) monat = m;
-    const qint32 z_ganz = readInt32(s, Energiedatensatz::Zaehlerstand_ganz);
-    const qint32 a_ganz = readInt32(s, Energiedatensatz::Anfangszaehlerstand_ganz);
-    const double stand = z_ganz > 0 ? double(z_ganz) : readDouble(s, Energiedatensatz::Zaehlerstand);
-    const double anfang = a_ganz != 0 ? double(a_ganz) : readDouble(s, Energiedatensatz::Anfangszaehlerstand);
-    if (anfang != -1.0) vorher = anfang;
-    const QString art = readText(s, Energiedatensatz::Art);
-    const qint32 jahr = readInt32(s, Energiedatensatz::Jahr);
-    b.letzte_art = art;
-    if (Im_Zeitraum(z, jahr, monat, art)) {
-      Energiezeile e;
-      e.jahr = jahr;
-      e.monat = readText(s, Energiedatensatz::Monat);
-      e.art = art;
-      e.zaehlerstand = stand;
-      const double roh = stand - vorher;
-      e.verbrauch = gas ? roh * readDouble(s, Energiedatensatz::Gasfaktor) : roh;
-      const double preis = readDouble(s, Energiedatensatz::Preis);
-      const double grund = readDouble(s, Energiedatensatz::Grundpreis);
-      e.zwsumme = e.verbrauch * preis;
-      e.gessumme = e.verbrauch * preis + grund;
-      e.preis = preis;
-      e.grundpreis = grund;
-      e.abschlag = readDouble(s, Energiedatensatz::Abschlag);
-      e.guthaben = readDouble(s, Energiedatensatz::Guthaben);
-      e.preis_gespeichert = e.preis;
-      e.guthaben_gespeichert = e.guthaben;
-      e.bemerkung = readText(s, Energiedatensatz::Bemerkung);
-      if (p > 0) {
-        e.mwst_betrag = e.gessumme / 100 * p;
-        e.gessumme = erhoehen(e.gessumme, p);
-        e.grundpreis = erhoehen(e.grundpreis, p);
-        e.abschlag = erhoehen(e.abschlag, p);
-        e.preis = erhoehen(e.preis, p);
-        e.guthaben = erhoehen(e.guthaben, p);
-        e.zwsumme = erhoehen(e.zwsumme, p);
-      }
-      e.diff = e.abschlag - e.gessumme + e.guthaben;
+    const Energiezeile e = Energiesatz_berechnen(s, vorher, gas, p);
+    b.letzte_art = e.art;
+    if (Im_Zeitraum(z, e.jahr, monat, e.art)) {
       b.verbrauch += e.verbrauch;
       b.preis += e.preis;
       b.grundpreis += e.grundpreis;
@@ -157,7 +161,6 @@ Energieberechnung Energie_berechnen(const QString& pfad, const Energiezeitraum& 
       b.zahlbar += e.gessumme - e.guthaben;
       b.zeilen.append(e);
     }
-    vorher = stand;
   }
   if (!b.zeilen.isEmpty()) b.preis /= double(b.zeilen.size());
   b.gessumme = b.zwsumme + b.grundpreis;

@@ -84,6 +84,13 @@ struct Energieberechnung {
   double zahlbar = 0;  // sum of (total − credit)
 };
 
+// One record by the monthly formula: its consumption measured from its own
+// initial reading (when not -1), else from `vorher` (the reading before it),
+// converted by its gas factor when `gas`; the amounts raised by `mwst`
+// percent. `vorher` becomes the record's reading. The yearly totals and the
+// all-years comparison take their values from here too.
+Energiezeile Energiesatz_berechnen(const char* satz, double& vorher, bool gas, double mwst);
+
 // The VAT percent of `energieart` in `stamm`; 0 for another word.
 double Mehrwertsteuer_von(const QString& energieart, const EnergieStammsatz& stamm);
 

@@ -160,6 +160,11 @@ class TForm14 : public QDialog {
   // still to pay or credited.
   void drucken_energie_berechnen();
   void kopf_zeile_energie_berechnen();
+  // The yearly totals of the energy book Energiedateiname, one row per
+  // year of the book and the sums row, with the numbers of the window
+  // "Gesamt berechnen".
+  void drucken_gesamtberechnen();
+  void kopf_zeile_gesamtberechnen();
   // The same calculation in the columns of "Hausenergie_druck.ald", with
   // the VAT amount, the price and credit as stored, the sums, the payment
   // line and the footer.

@@ -5,11 +5,6 @@
 #include "shell/widgets/hauptfenster.h"
 #include "shell/widgets/passwort_dialoge.h"
 
-// Energy book commands.
-void TForm1::HausenergieGesamtberechnen1Click() {}
-void TForm1::HausenergieGesamtberechnungnachJahrundMonaten1Click() {}
-void TForm1::EnergiedateiGesamtberechnendrucken1Click() {}
-
 // The password command.
 void TForm1::PasswortEinstellungen1Click() {
   // The dialog hides the data screen, sets its texts and shows itself.

@@ -13,6 +13,7 @@
 #include "energy/widgets/energie_auswahl.h"
 #include "energy/widgets/energie_berechnen.h"
 #include "energy/widgets/energie_erfassen.h"
+#include "energy/widgets/energie_gesamt.h"
 #include "energy/widgets/energie_stammdaten.h"
 #include "energy/widgets/energie_suchen.h"
 #include "energy/widgets/energie_uebernahme.h"
@@ -170,6 +171,9 @@ int Hauptprogramm(QApplication& app, const QString& datenordner, bool hauptschle
   TE_such energiesuche(&hauptfenster);
   TE_uebern energieuebernahme(&hauptfenster);
   Energieliste_anmelden();
+  TE_ges energiegesamt(&hauptfenster);
+  Tallesvergleichen energievergleich(&hauptfenster);
+  Energiegesamt_anmelden();
   TWechseln objektwahl(&hauptfenster);
   Tstammd objektstammdaten(&hauptfenster);
   Tmieter wohnungsstammdaten(&hauptfenster);

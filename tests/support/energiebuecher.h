@@ -16,7 +16,7 @@ namespace energiebuecher {
 
 struct Monat {
   qint32 jahr;
-  int monat;  // 1 to 12
+  int monat;  // 1 to 12; 0 is a month text that names no month
   QString art;
   double stand;
   double anfang;  // -1: none
@@ -60,11 +60,29 @@ inline QList<Monat> Heizoel() {
   return b;
 }
 
+// An electricity book for the yearly totals and the comparison: 2020 from
+// March, no record in 2021, 2022 with February twice, no March, a record
+// whose month text names no month and nothing after September, 2023 whole
+// and without advance payments in its last quarter.
+inline QList<Monat> Jahresbuch() {
+  QList<Monat> b;
+  double stand = 1000;
+  const auto monat = [&](qint32 j, int m, double abschlag, double guthaben = 0) {
+    stand += 80 + m * 4 + (j - 2020) * 3;
+    b.append({j, m, QStringLiteral("Strom"), stand, -1, j < 2023 ? 0.28 : 0.31, abschlag, 9.5, guthaben, 0.0});
+  };
+  for (int m = 3; m <= 12; ++m) monat(2020, m, 45.0, m == 12 ? 35.0 : 0.0);
+  for (int m : {1, 2, 2, 0, 4, 5, 6, 7, 8, 9}) monat(2022, m, 40.0);
+  for (int m = 1; m <= 12; ++m) monat(2023, m, m > 9 ? 0.0 : 38.0, m == 12 ? -12.5 : 0.0);
+  return b;
+}
+
 inline QByteArray Buchbytes(const QList<Monat>& b) {
   QByteArray bytes;
   for (const Monat& m : b) {
     Energiedatensatz s = Energiedatensatz::Neu();
-    s.setText(Energiedatensatz::Monat, QString::fromUtf8(kMonate[m.monat - 1]));
+    s.setText(Energiedatensatz::Monat,
+              m.monat >= 1 ? QString::fromUtf8(kMonate[m.monat - 1]) : QStringLiteral("Sommer"));
     s.setText(Energiedatensatz::Art, m.art);
     s.setInt32(Energiedatensatz::Jahr, m.jahr);
     s.setNumber(Energiedatensatz::Zaehlerstand, m.stand);

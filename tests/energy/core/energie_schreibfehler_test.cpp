@@ -12,6 +12,7 @@
 
 #include "energy/core/energieberechnung.h"
 #include "energy/core/energiebuch.h"
+#include "energy/core/energiegesamt.h"
 #include "energy/core/energieuebernahme.h"
 #include "records/core/datenhaltung.h"
 #include "records/core/listenwahl.h"
@@ -181,6 +182,15 @@ TEST_F(EnergieSchreibfehlerTest, ReadersPassByWhatIsNoPlainFileAndChangeNothing)
              Energie_berechnen(Energiebuchpfad(), {4, 1900, 2100, 1, 12, u"Strom"_qs}, u"Strom"_qs, EnergieStammdaten);
          EXPECT_FALSE(b.vorhanden);
          EXPECT_TRUE(b.zeilen.isEmpty());
+       }},
+      {kBuch,
+       [] {
+         const Energiegesamt g = Energie_gesamt_berechnen(Energiebuchpfad(), u"Strom"_qs, EnergieStammdaten);
+         EXPECT_FALSE(g.vorhanden);
+         EXPECT_TRUE(g.jahre.isEmpty());
+         const Jahresvergleich v = Alle_Jahre_vergleichen(Energiebuchpfad(), u"Strom"_qs, EnergieStammdaten);
+         EXPECT_FALSE(v.vorhanden);
+         EXPECT_TRUE(v.jahre.isEmpty());
        }},
       {QStringLiteral("kalvento.Seg"),
        [] {
