@@ -48,19 +48,7 @@ TE_ausw::TE_ausw(QWidget* parent) : QDialog(parent) {
   ComboBox1 = Benannt(new QComboBox(Panel5), QStringLiteral("ComboBox1"));
   QLabel* art = Beschriftung(QStringLiteral("Hausenergieart wählen"), Panel5, QStringLiteral("Label1"), ComboBox1);
 
-  const Zeitraumfelder felder = Zeitraumfelder_bauen(Panel5);
-  GroupBox1 = felder.GroupBox1;
-  CheckBox2 = felder.CheckBox2;
-  ComboBox2 = felder.ComboBox2;
-  CheckBox3 = felder.CheckBox3;
-  ComboBox3 = felder.ComboBox3;
-  ComboBox4 = felder.ComboBox4;
-  GroupBox2 = felder.GroupBox2;
-  CheckBox4 = felder.CheckBox4;
-  RxSpinEdit1 = felder.RxSpinEdit1;
-  CheckBox5 = felder.CheckBox5;
-  RxSpinEdit2 = felder.RxSpinEdit2;
-  RxSpinEdit3 = felder.RxSpinEdit3;
+  static_cast<Zeitraumfelder&>(*this) = Zeitraumfelder_bauen(Panel5);
 
   auto* innen = new QVBoxLayout(Panel5);
   innen->setContentsMargins(12, 10, 12, 10);

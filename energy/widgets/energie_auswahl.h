@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "energy/widgets/zeitraumfelder.h"
+
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -19,7 +21,7 @@ class QSpinBox;
 // Aktion 9: the self-configured energy report, installed by whoever builds it.
 extern std::function<void()> Auswahl_Energiedruck;
 
-class TE_ausw : public QDialog {
+class TE_ausw : public QDialog, public Zeitraumfelder {
   Q_OBJECT
 
  public:
@@ -31,18 +33,7 @@ class TE_ausw : public QDialog {
   void Oeffnen(const QStringList& arten, qint32 aktion);
 
   QComboBox* ComboBox1;  // kind
-  QGroupBox* GroupBox1;  // "Monat"
-  QCheckBox* CheckBox2;  // "Monat"
-  QComboBox* ComboBox2;
-  QCheckBox* CheckBox3;  // "Monat von"
-  QComboBox* ComboBox3;
-  QComboBox* ComboBox4;
-  QGroupBox* GroupBox2;  // "Jahr"
-  QCheckBox* CheckBox4;  // "Jahr"
-  QSpinBox* RxSpinEdit1;
-  QCheckBox* CheckBox5;  // "Jahr von"
-  QSpinBox* RxSpinEdit2;
-  QSpinBox* RxSpinEdit3;
+  // GroupBox1 to RxSpinEdit3: the month and year boxes of Zeitraumfelder.
   QFrame* Panel5;        // inner surface
   QFrame* Panel1;        // button bar
   QPushButton* Button1;  // "Berechnen >>"

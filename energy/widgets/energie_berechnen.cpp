@@ -161,13 +161,7 @@ void TE_berech::FilterGrid1RowColorProc(TGridDrawState state, int row, int col, 
   const double diff = r < ergebnis_->zeilen.size() ? ergebnis_->zeilen[r].diff : ergebnis_->diff;
   // The cell shows two decimals: what reads as 0,00 is no minus value.
   if (std::round(diff * 100) >= 0) return;
-  look.BrushColor = Farbe(Farbsatz::Minusgrund);
-  look.FontColor = Farbe(Farbsatz::Haupt_Datenschrift);
-  if (!state.gdSelected) {
-    look.Font.setBold(false);
-    look.Font.setItalic(false);
-    look.Font.setUnderline(false);
-  }
+  Minuszelle(look, state.gdSelected);
 }
 
 void TE_berech::FilterGrid1Click() {

@@ -130,13 +130,7 @@ void Energiejahrfenster::Zeilenfarbe(TGridDrawState state, int row, int col, TCe
   if (Optionen.int32(Optionssatz::Minusfarbe_Energiewerte) != 1) return;
   // The cell shows two decimals: what reads as 0,00 is no minus value.
   if (std::round(wert(row - FilterGrid1->FixedRows(), col) * 100) >= 0) return;
-  look.BrushColor = Farbe(Farbsatz::Minusgrund);
-  look.FontColor = Farbe(Farbsatz::Haupt_Datenschrift);
-  if (!state.gdSelected) {
-    look.Font.setBold(false);
-    look.Font.setItalic(false);
-    look.Font.setUnderline(false);
-  }
+  Minuszelle(look, state.gdSelected);
 }
 
 void Energiejahrfenster::FilterGrid1Click() {

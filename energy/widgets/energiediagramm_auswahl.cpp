@@ -67,19 +67,7 @@ TE_Dia_ausw::TE_Dia_ausw(QWidget* parent) : QDialog(parent) {
   RadioButton7 = inhalte_[6];
   RadioButton8 = inhalte_[7];
 
-  const Zeitraumfelder felder = Zeitraumfelder_bauen(Panel4);
-  GroupBox1 = felder.GroupBox1;
-  CheckBox2 = felder.CheckBox2;
-  ComboBox2 = felder.ComboBox2;
-  CheckBox3 = felder.CheckBox3;
-  ComboBox3 = felder.ComboBox3;
-  ComboBox4 = felder.ComboBox4;
-  GroupBox2 = felder.GroupBox2;
-  CheckBox4 = felder.CheckBox4;
-  RxSpinEdit1 = felder.RxSpinEdit1;
-  CheckBox5 = felder.CheckBox5;
-  RxSpinEdit2 = felder.RxSpinEdit2;
-  RxSpinEdit3 = felder.RxSpinEdit3;
+  static_cast<Zeitraumfelder&>(*this) = Zeitraumfelder_bauen(Panel4);
 
   auto* innen = new QVBoxLayout(Panel4);
   innen->setContentsMargins(12, 10, 12, 10);

@@ -8,6 +8,8 @@
 #include <QDialog>
 #include <QStringList>
 
+#include "energy/widgets/zeitraumfelder.h"
+
 #include "energy/core/energiediagramm.h"
 
 class QCheckBox;
@@ -18,7 +20,7 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 
-class TE_Dia_ausw : public QDialog {
+class TE_Dia_ausw : public QDialog, public Zeitraumfelder {
   Q_OBJECT
 
  public:
@@ -44,18 +46,7 @@ class TE_Dia_ausw : public QDialog {
   QRadioButton* RadioButton6;
   QRadioButton* RadioButton7;
   QRadioButton* RadioButton8;
-  QGroupBox* GroupBox1;  // "Monat"
-  QCheckBox* CheckBox2;  // "Monat"
-  QComboBox* ComboBox2;
-  QCheckBox* CheckBox3;  // "Monat von"
-  QComboBox* ComboBox3;
-  QComboBox* ComboBox4;
-  QGroupBox* GroupBox2;  // "Jahr"
-  QCheckBox* CheckBox4;  // "Jahr"
-  QSpinBox* RxSpinEdit1;
-  QCheckBox* CheckBox5;  // "Jahr von"
-  QSpinBox* RxSpinEdit2;
-  QSpinBox* RxSpinEdit3;
+  // GroupBox1 to RxSpinEdit3: the month and year boxes of Zeitraumfelder.
   QFrame* Panel1;        // button bar
   QPushButton* Button1;  // "Berechnen "
   QPushButton* Button2;  // "Beenden"

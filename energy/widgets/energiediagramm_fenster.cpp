@@ -27,24 +27,11 @@ TE_diagr::TE_diagr(QWidget* parent) : QDialog(parent) {
   E_diagr = this;
   setObjectName(QStringLiteral("TE_diagr"));
   setWindowTitle(QStringLiteral("Diagramm"));
-  setModal(false);
   // Every chart gets a window of its own: a closed one is freed, not kept hidden.
-  setAttribute(Qt::WA_DeleteOnClose);
-  setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-  setWindowFlag(Qt::WindowMinimizeButtonHint, true);
+  Chart1 = Diagrammfenster_einrichten(this, Panel1);
   connect(this, &QObject::destroyed, [this] {
     if (E_diagr == this) E_diagr = nullptr;
   });
-
-  auto* spalte = new QVBoxLayout(this);
-  spalte->setContentsMargins(0, 0, 0, 0);
-  spalte->setSpacing(0);
-  Chart1 = Benannt(new Diagrammrahmen(this), QStringLiteral("Chart1"));
-  Chart1->setAccessibleName(QStringLiteral("Diagramm"));
-  spalte->addWidget(Chart1, 1);
-  Panel1 = Farbpanel(this, QStringLiteral("Panel1"));
-  Panel1->setFixedHeight(50);
-  spalte->addWidget(Panel1);
   const auto knopf = [this](const QString& text, const QString& name) {
     QPushButton* k = Knopf(text, Panel1, name);
     k->setFixedSize(140, 35);

@@ -45,3 +45,13 @@ void Tabellenschrift_und_Stil(TFilterGrid& grid, int schriftblock) {
   grid.setGradientToAllCells(Farbwerte.int32(Farbsatz::Ausgabe_Daten3D) == 1);
   if (grid.GradientToAllCells()) grid.setGradientEndColor(ende);
 }
+
+void Minuszelle(TCellLook& look, bool gewaehlt) {
+  look.BrushColor = Farbe(Farbsatz::Minusgrund);
+  look.FontColor = Farbe(Farbsatz::Haupt_Datenschrift);
+  if (gewaehlt) return;
+  look.Font.setBold(false);
+  look.Font.setItalic(false);
+  look.Font.setUnderline(false);
+  look.Font.setStrikeOut(false);
+}

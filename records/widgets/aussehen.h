@@ -7,6 +7,7 @@
 
 class QWidget;
 class TFilterGrid;
+struct TCellLook;
 
 // The colour of a colour field of Farbwerte.
 QColor Farbe(Int32Field feld);
@@ -17,3 +18,7 @@ int Schriftblock(const QWidget* fenster);
 // Table font of the screen's font block and the gradient or classic style
 // of the colour record's table roles.
 void Tabellenschrift_und_Stil(TFilterGrid& grid, int schriftblock);
+// The look of a cell holding a minus value: the minus ground of the colour
+// record, the main data font colour, and unless the cell is selected a
+// plain font (no bold, italic, underline or strike-out).
+void Minuszelle(TCellLook& look, bool gewaehlt);

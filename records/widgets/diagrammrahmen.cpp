@@ -5,6 +5,7 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
+#include <QDialog>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
@@ -14,10 +15,12 @@
 #include <QPrinter>
 #include <QScatterSeries>
 #include <QStackedBarSeries>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
 #include "platform/core/files.h"
+#include "platform/widgets/dialogbausteine.h"
 #include "platform/widgets/messages.h"
 #include "printing/widgets/berichtsfenster.h"
 #include "records/core/farben.h"
@@ -398,4 +401,21 @@ bool Diagramm_als_Pdf(const Diagrammrahmen& rahmen, const QString& datei) {
   messages::error(QStringLiteral("Die PDF-Datei \"%1\" konnte nicht geschrieben werden.").arg(datei) +
                   (grund.isEmpty() ? QString() : QLatin1Char('\n') + grund));
   return false;
+}
+
+Diagrammrahmen* Diagrammfenster_einrichten(QDialog* fenster, QFrame*& leiste) {
+  fenster->setModal(false);
+  fenster->setAttribute(Qt::WA_DeleteOnClose);
+  fenster->setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+  fenster->setWindowFlag(Qt::WindowMinimizeButtonHint, true);
+  auto* spalte = new QVBoxLayout(fenster);
+  spalte->setContentsMargins(0, 0, 0, 0);
+  spalte->setSpacing(0);
+  auto* diagramm = Benannt(new Diagrammrahmen(fenster), QStringLiteral("Chart1"));
+  diagramm->setAccessibleName(QStringLiteral("Diagramm"));
+  spalte->addWidget(diagramm, 1);
+  leiste = Farbpanel(fenster, QStringLiteral("Panel1"));
+  leiste->setFixedHeight(50);
+  spalte->addWidget(leiste);
+  return diagramm;
 }

@@ -12,6 +12,8 @@
 #include "records/core/diagrammbild.h"
 
 class QBarSeries;
+class QDialog;
+class QFrame;
 class QBarSet;
 class QGraphicsSimpleTextItem;
 class QHorizontalStackedBarSeries;
@@ -104,3 +106,8 @@ bool Diagramm_drucken(const Diagrammrahmen& rahmen, QPrinter& drucker);
 // the current printer stays as it is. False (after a message) when the
 // file could not be written.
 bool Diagramm_als_Pdf(const Diagrammrahmen& rahmen, const QString& datei);
+
+// The frame of a chart window: not modal, freed when closed, with its
+// maximise and minimise buttons, the chart "Chart1" above the 50-pixel
+// button bar "Panel1" given back in `leiste`.
+Diagrammrahmen* Diagrammfenster_einrichten(QDialog* fenster, QFrame*& leiste);

@@ -20,20 +20,8 @@
 TForm17::TForm17(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("Form17"));
   setWindowTitle(QStringLiteral("Kosten"));
-  setModal(false);
-  setAttribute(Qt::WA_DeleteOnClose);
-  setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-  setWindowFlag(Qt::WindowMinimizeButtonHint, true);
-
-  auto* spalte = new QVBoxLayout(this);
-  spalte->setContentsMargins(0, 0, 0, 0);
-  spalte->setSpacing(0);
-  Chart1 = Benannt(new Diagrammrahmen(this), QStringLiteral("Chart1"));
-  Chart1->setAccessibleName(QStringLiteral("Diagramm"));
-  spalte->addWidget(Chart1, 1);
-  Panel1 = Farbpanel(this, QStringLiteral("Panel1"));
-  Panel1->setFixedHeight(50);
-  spalte->addWidget(Panel1);
+  // Every chart gets a window of its own: a closed one is freed, not kept hidden.
+  Chart1 = Diagrammfenster_einrichten(this, Panel1);
   const auto knopf = [this](const QString& text, const QString& name) {
     QPushButton* k = Knopf(text, Panel1, name);
     k->setFixedSize(130, 35);

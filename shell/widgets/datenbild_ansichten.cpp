@@ -263,14 +263,7 @@ void Datenbildansichten::FilterGrid1RowColorProc(const TFilterGrid& grid, TGridD
     default: break;
   }
   if (!minus) return;
-  look.BrushColor = Farbe(Farbsatz::Minusgrund);
-  look.FontColor = Farbe(Farbsatz::Haupt_Datenschrift);
-  if (!gewaehlt) {
-    look.Font.setBold(false);
-    look.Font.setItalic(false);
-    look.Font.setUnderline(false);
-    look.Font.setStrikeOut(false);
-  }
+  Minuszelle(look, gewaehlt);
 }
 
 // --- double click -----------------------------------------------------------------
